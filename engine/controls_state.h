@@ -1,0 +1,41 @@
+// Plain mirrors of the control properties that the rules use as state. The widgets show these
+// values; they never hold state of their own that the rules read.
+#pragma once
+
+#include <string>
+
+namespace orbelia {
+
+enum class Cursor { crDefault, crHandPoint, crSizeAll, crNo, crHelp, crCross };
+enum class ButtonStyle { btNormal, btFlat, btSpeed, btSpeedFlat };
+
+struct ButtonState {
+  bool enabled = false;
+  int Tag = 0;
+  std::string caption;
+  Cursor cursor = Cursor::crHandPoint;
+  ButtonStyle style = ButtonStyle::btNormal;
+  bool down = false;
+  bool operator==(const ButtonState&) const = default;
+};
+
+struct LabelState {
+  bool visible = false;
+  std::string caption;
+  int Tag = 0;
+  bool operator==(const LabelState&) const = default;
+};
+
+// A timer is data: the window layer runs enabled timers at their interval and calls the
+// handler; tests call the handler by hand.
+struct TimerState {
+  bool enabled = false;
+  int interval = 0;
+  int Tag = 0;
+  bool operator==(const TimerState&) const = default;
+};
+
+const char* CursorName(Cursor c);
+const char* ButtonStyleName(ButtonStyle s);
+
+}  // namespace orbelia

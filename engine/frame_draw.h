@@ -1,0 +1,43 @@
+// What one frame of the board shows, computed by the rules and painted by the window layer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board.h"
+
+namespace orbelia {
+
+struct SpriteDraw {
+  enum Kind : uint8_t {
+    kPlain,      // at its own size, top-left at (x, y)
+    kStretched,  // into the rectangle (x, y, w, h)
+    kRotated,    // a square of side w centred at (x, y), turned by angle
+    kWave,       // a square of side w at (x, y) with a horizontal sine wave of the given phase
+  };
+  Kind kind = kPlain;
+  uint8_t sprite = 0;  // 0 the blast, 1..8 the balls
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t w = 0;
+  int32_t h = 0;
+  int32_t angle = 0;  // rotation (kRotated) or wave phase (kWave)
+};
+
+struct FrameDraw {
+  std::array<SpriteDraw, kCellCount + 1> sprites{};
+  int count = 0;
+  bool showFps = false;
+  // The floating text as drawn this frame; empty when nothing is drawn.
+  std::string text;
+  int32_t textSize = 0;
+  int32_t textCenterX = 0;
+  int32_t textCenterY = 0;
+
+  void add(const SpriteDraw& s) {
+    if (count < static_cast<int>(sprites.size())) sprites[count++] = s;
+  }
+};
+
+}  // namespace orbelia

@@ -1,0 +1,103 @@
+#include "game.h"
+
+#include <string>
+
+namespace orbelia {
+
+namespace {
+GameHooks& NoHooks() {
+  static GameHooks none;
+  return none;
+}
+}  // namespace
+
+Game::Game(Effects& effects, Random& random, GameHooks* hooks)
+    : effects_(effects), random_(random), hooks_(hooks ? hooks : &NoHooks()) {}
+
+void Game::SetHooks(GameHooks* hooks) {
+  hooks_ = hooks ? hooks : &NoHooks();
+}
+
+void Game::StartUp() {
+  for (int slot = 1; slot <= 3; ++slot) SetAnnounced(slot, 0);
+  state.PlacementChecks = 0;
+  Nastepne();
+  state.PlacementChecks = 1;
+  state.BoardReady = 1;
+}
+
+void Game::Uzup_Tab() {
+  state.ColorGrid = {};
+  for (int i = 1; i <= kCellCount; ++i) {
+    const int32_t color = state.BoardGrid[i].color;
+    if (color > 0) state.ColorGrid[CellColumn(i)][CellRow(i)] = static_cast<uint8_t>(color);
+  }
+  state.RouteCount = 1;
+  state.Route = {};
+}
+
+bool Game::Sprawdz_poz(int col, int row) const {
+  return OnBoard(col, row) && state.ColorGrid[col][row] == 0;
+}
+
+bool Game::Jest_Czarna(int col, int row) const {
+  return OnBoard(col, row) && state.ColorGrid[col][row] == kBlack;
+}
+
+void Game::SetScore(int32_t score) {
+  state.Punkty.Tag = score;
+  state.Punkty.caption = std::to_string(score);
+}
+
+void Game::SetMainWindowEnabled(bool enabled) {
+  state.MainWindowEnabled = enabled;
+  effects_.MainWindowEnabledChanged(enabled);
+}
+
+void Game::SetAnnounced(int slot, int color) {
+  state.KNew(slot).Tag = color;
+}
+
+// A cell leaves the board: the working copy follows at once, so that a ball that is gone is
+// never counted in a line or met by the search.
+void Game::EmptyCell(int index) {
+  BoardCell& c = state.BoardGrid[index];
+  c.color = 0;
+  c.marked = 0;
+  c.vanishSize = 0;
+  state.ColorGrid[CellColumn(index)][CellRow(index)] = 0;
+}
+
+const char* CursorName(Cursor c) {
+  switch (c) {
+    case Cursor::crHandPoint:
+      return "crHandPoint";
+    case Cursor::crSizeAll:
+      return "crSizeAll";
+    case Cursor::crNo:
+      return "crNo";
+    case Cursor::crHelp:
+      return "crHelp";
+    case Cursor::crCross:
+      return "crCross";
+    case Cursor::crDefault:
+      break;
+  }
+  return "crDefault";
+}
+
+const char* ButtonStyleName(ButtonStyle s) {
+  switch (s) {
+    case ButtonStyle::btFlat:
+      return "btFlat";
+    case ButtonStyle::btSpeed:
+      return "btSpeed";
+    case ButtonStyle::btSpeedFlat:
+      return "btSpeedFlat";
+    case ButtonStyle::btNormal:
+      break;
+  }
+  return "btNormal";
+}
+
+}  // namespace orbelia

@@ -1,0 +1,109 @@
+// All state of one game: the board, its working copy, the announced balls, the score, the
+// level, the flags through which the rules, the frame loop and the board input hand control to
+// each other, and the control properties (buttons, labels, timers) that carry game state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board.h"
+#include "controls_state.h"
+
+namespace orbelia {
+
+struct FloatingTextState {
+  std::string text;
+  int32_t framesLeft = 0;
+  int32_t size = 0;
+  int32_t centerX = 0;  // board-surface pixels
+  int32_t centerY = 0;
+};
+
+// The selection marker: visible = a ball is selected, Tag = its CellIndex (kept after hiding).
+struct SelectionMarker {
+  bool visible = false;
+  int Tag = 0;
+};
+
+struct GameState {
+  BoardCells BoardGrid{};
+  ColorTable ColorGrid{};
+
+  // The announced balls: each Tag is a BallColor, 0 = no ball in this slot.
+  ButtonState KNew1, KNew2, KNew3;
+  LabelState Punkty{true, "0", 0};  // the score is its Tag
+
+  int32_t Level = 0;  // 0 Normal, 1 Training, 2 Kids
+  int32_t ColorCount = 7;
+
+  uint8_t BoardReady = 1;
+  uint8_t PlacementChecks = 1;
+  uint8_t ScoreQualifies = 0;
+  uint8_t MoveFailed = 0;
+  SelectionMarker KulkaAnim;
+  int32_t SelectedCell = 0;
+
+  uint8_t MovingColor = 0;
+  Point WalkerPos;  // the search's current point
+  Point AnimPos;    // the cell holding the travelling ball, or where it ended
+  WaypointTable Waypoints{};
+  uint8_t WaypointIndex = 1;
+  RouteTable Route{};
+  uint16_t RouteCount = 1;  // next free Route entry
+
+  int32_t LastScore = 0;
+  int32_t CellSize = 56;
+  FloatingTextState FloatingText;
+  int32_t FrameCounter = 0;
+  uint8_t ShowFps = 0;
+  int32_t FrameRate = 50;  // measured by the window layer; read by the floating text
+  Point ClickedCell;
+
+  // Timers of the main window.
+  TimerState DXTimer{false, 20, 0};
+  TimerState TimerRuch{false, 60, 0};       // travel: Tag = next Route entry
+  TimerState TimerZnik{false, 200, 0};      // vanish, one-shot
+  TimerState TimerTrening{false, 1000, 0};  // Training clock: Tag = seconds left
+
+  // Level buttons: the current level's button is held down.
+  ButtonState BtnLevel1, BtnLevel2, BtnLevel3;
+
+  // The bonus panel's controls (their rules live with the bonuses).
+  ButtonState Bonus1{false, 0, "?", Cursor::crHelp};
+  ButtonState BonusBomba{false, 0, "0", Cursor::crHandPoint, ButtonStyle::btSpeed};
+  ButtonState Bonus2{false, 0, "Inne Kolory"};
+  ButtonState Bonus3{false, 0, "Dwa Ruchy"};  // Tag: 0, 1 held, 99/9 placements to skip
+  ButtonState Bonus4;
+  ButtonState Bonus5{false, 0, "Skasuj x0"};
+  ButtonState Bonus6;
+  ButtonState Bonus7{false, 0, "Usuń"};
+  ButtonState Bonus8{false, 0, "Czarna"};
+  ButtonState Bonus9{false, 0, "Cofnij Ruch"};
+  ButtonState SuperBonus{false, 0, "Super Bonus !!!"};
+  LabelState LBonus4{false, "(3:00)"};
+  LabelState LBonus5{false, "x3"};
+  LabelState LBonus6{false, "(0:30)"};
+  LabelState LBonus8{false, "(3:00)"};
+  LabelState ImageBonus7;
+  LabelState ImageBonusBomba;
+  LabelState BBWybKolor;  // Tag = the bomb's colour
+  TimerState TimerBonusX3{false, 1000, 0};
+  TimerState TimerBonusOOOO{false, 1000, 0};
+  TimerState TimerBonusBlack{false, 1000, 0};
+
+  // Settings the rules read.
+  int32_t SliderBallSpeed = 7;       // 0..10
+  bool BtnSGrafikErrorDown = false;  // draw no shrinking sprites
+
+  bool MainWindowEnabled = true;
+  // Counts games: a long effect started in one game stops when another game begins.
+  uint32_t GameNumber = 0;
+
+  int score() const { return Punkty.Tag; }
+  ButtonState& KNew(int slot) { return slot == 1 ? KNew1 : slot == 2 ? KNew2 : KNew3; }
+  const ButtonState& KNew(int slot) const { return slot == 1 ? KNew1 : slot == 2 ? KNew2 : KNew3; }
+  BoardCell& cell(int col, int row) { return BoardGrid[CellIndex(col, row)]; }
+  uint8_t& colorAt(Point p) { return ColorGrid[p.col][p.row]; }
+};
+
+}  // namespace orbelia

@@ -1,0 +1,110 @@
+// The end of a game and the start of the next, the levels and the Training clock.
+#include <cstdlib>
+#include <string>
+
+#include "game.h"
+
+namespace orbelia {
+
+void Game::Restart() {
+  GameState& s = state;
+  ++s.GameNumber;
+  s.FloatingText.text = "RESTART";
+  s.FloatingText.framesLeft = 50;
+  s.FloatingText.size = 10;
+  s.FloatingText.centerX = (9 * s.CellSize + 2 * kBoardMargin) / 2;
+  s.FloatingText.centerY = (9 * s.CellSize + 2 * kBoardMargin) / 2;
+
+  s.TimerTrening.enabled = false;
+  s.TimerRuch.enabled = false;
+  // Struck balls of the old game must not vanish over the new one.
+  s.TimerZnik.enabled = false;
+  s.BoardReady = 1;
+  s.KulkaAnim.visible = false;
+
+  bool recorded = false;
+  if (s.ScoreQualifies) {
+    s.LastScore = s.score();
+    SetScore(s.score());
+    SetMainWindowEnabled(false);
+    s.FloatingText.text = hooks_->Message(1);
+    s.Punkty.caption = "0";
+    hooks_->Zapisz_Wynik();
+    hooks_->Kursor_Na_Wynik();
+    SetMainWindowEnabled(true);
+    recorded = true;
+  }
+
+  // No waiting for the window to be enabled: only a long effect further up the call stack (the
+  // score count) can hold it disabled here, and that cannot go on before we return.
+  SetMainWindowEnabled(false);
+
+  hooks_->MoveListCursorToLastRow();
+  if (recorded) hooks_->PokazListe();
+
+  for (int i = 1; i <= kCellCount; ++i) {
+    BoardCell& c = s.BoardGrid[i];
+    const bool occupied = c.color > 0;
+    c.color = 0;
+    c.selected = 0;
+    c.moving = 0;
+    c.marked = 0;
+    c.vanishSize = 0;
+    if (occupied) effects_.ProcessMessages();
+  }
+  s.ColorGrid = {};
+
+  hooks_->ResetBonuses();
+  SetScore(0);
+
+  s.PlacementChecks = 0;
+  s.ColorCount = 7 - 2 * s.Level;
+  s.TimerTrening.Tag = 0;
+  if (s.ColorCount == 5) {
+    s.TimerTrening.Tag = 600;
+    s.TimerTrening.enabled = true;
+    s.Bonus1.enabled = true;
+  }
+  Nastepne();
+  Nowe();
+  if (hooks_->OnlineListShowing()) hooks_->Kursor_Na_Wynik();
+  s.PlacementChecks = 1;
+  hooks_->MoveListCursorToLastRow();
+  SetMainWindowEnabled(true);
+}
+
+void Game::SelectLevel(int level, bool byClick) {
+  GameState& s = state;
+  s.Level = level;
+  if (byClick) Restart();
+  if (level == 1) {
+    s.Bonus1.enabled = true;
+    s.TimerTrening.Tag = 600;
+    s.TimerTrening.enabled = true;
+  } else {
+    s.TimerTrening.Tag = 0;
+    s.TimerTrening.enabled = false;
+    s.Bonus1.caption = "?";
+  }
+  s.BtnLevel1.down = level == 0;
+  s.BtnLevel2.down = level == 1;
+  s.BtnLevel3.down = level == 2;
+}
+
+void Game::TimerTreningTimer() {
+  GameState& s = state;
+  const int left = std::abs(s.TimerTrening.Tag) - 1;
+  s.TimerTrening.Tag = left;
+  const int seconds = left % 60;
+  s.Bonus1.caption =
+      std::to_string(left / 60) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
+  if (left > 0 && left < 11) PlaySound("SoundBeep");
+  if (left <= 0) {
+    PlaySound("Sounderror");
+    Restart();
+    s.Bonus1.Tag = 0;
+    s.Bonus1.caption = "?";
+  }
+}
+
+}  // namespace orbelia
