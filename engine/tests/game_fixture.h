@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,13 @@ class GameTest : public ::testing::Test {
   Game game;
 };
 
+}  // namespace orbelia::test
+
+namespace orbelia {
 inline std::ostream& operator<<(std::ostream& os, const Point& p) {
   return os << "(" << int(p.col) << "," << int(p.row) << ")";
 }
-
-}  // namespace orbelia::test
+inline std::ostream& operator<<(std::ostream& os, const BoardCell& c) {
+  return os << "cell{color " << c.color << ", vanish " << c.vanishSize << "}";
+}
+}  // namespace orbelia
