@@ -60,6 +60,10 @@ class Game {
   // presents the result. Returns true when a ball travelled, so the next frame follows at once.
   bool DXTimerTimer();
   const FrameDraw& lastFrame() const { return frame_; }
+  // The route of the last successful search, after cleaning (the Route itself is emptied by
+  // the next rebuild of the working copy).
+  const RouteTable& lastCleanedRoute() const { return cleanedRoute_; }
+  int lastCleanedRouteLength() const { return cleanedRouteLength_; }
   bool surfaceReady = true;
 
   // Board input.
@@ -84,6 +88,8 @@ class Game {
   Random& random_;
   GameHooks* hooks_;
   FrameDraw frame_;
+  RouteTable cleanedRoute_{};
+  int cleanedRouteLength_ = 0;
 };
 
 }  // namespace orbelia

@@ -1,5 +1,6 @@
 #include "route_cleanup.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game.h"
@@ -131,6 +132,8 @@ uint16_t CleanRoute(RouteTable& route, uint16_t routeCount, const ColorTable& co
 
 void Game::Sortuj_Droge() {
   state.RouteCount = CleanRoute(state.Route, state.RouteCount, state.ColorGrid);
+  cleanedRouteLength_ = state.RouteCount - 1;
+  std::copy_n(state.Route.begin(), state.RouteCount, cleanedRoute_.begin());
 }
 
 }  // namespace orbelia
