@@ -1,0 +1,22 @@
+#pragma once
+
+// Window outlines from the transparency of their background pictures.
+
+class QImage;
+class QRegion;
+class QWidget;
+
+// Pixels at least this opaque belong to a shaped window.
+inline constexpr unsigned char kWindowShapeThreshold = 200;
+
+// The region of the picture's pixels whose alpha is at least the threshold, in the picture's
+// pixel coordinates. Rows with identical runs come back merged into taller rectangles, which
+// keeps outlines far below the X11 limit of about 32,700 mask rectangles. A picture without an
+// alpha channel is fully opaque: its whole rectangle. A null picture gives an empty region.
+QRegion PngAlphaToRegion(const QImage& picture, unsigned char threshold);
+
+// Gives a frameless window the outline of its background picture. Without an alpha channel (or
+// without a picture) the window stays a plain rectangle. A fully transparent picture leaves
+// nothing of the window to see or click.
+void ShapeWindowFromPng(QWidget& window, const QImage& background,
+                        unsigned char threshold = kWindowShapeThreshold);

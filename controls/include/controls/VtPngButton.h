@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QImage;
+class QMenu;
+
+// The button of both programs: paints one of four alpha pictures by state (up, pressed, hovered,
+// disabled), with an optional caption, a thin bevel and a drop-down menu. Speed styles latch
+// down on each completed click. The game reads `Tag`, `Down`, `ButtonStyle`, enabled and cursor
+// as game state, so the rules of each setter below are deliberate.
+class TVtPngButton : public QWidget {
+  Q_OBJECT
+  Q_MOC_INCLUDE(<QtGui / QImage>)
+  Q_MOC_INCLUDE(<QtWidgets / QMenu>)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(TTextPos TextPosition READ TextPosition WRITE SetTextPosition)
+  Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+  Q_PROPERTY(bool GlyphTransparent READ GlyphTransparent WRITE SetGlyphTransparent)
+  Q_PROPERTY(TGlyphState GlyphState READ GlyphState WRITE SetGlyphState)
+  Q_PROPERTY(TButtonStyle ButtonStyle READ ButtonStyle WRITE SetButtonStyle)
+  Q_PROPERTY(bool Down READ Down WRITE SetDown)
+  Q_PROPERTY(bool Border READ Border WRITE SetBorder)
+  Q_PROPERTY(bool Shadow READ Shadow WRITE SetShadow)
+  Q_PROPERTY(QImage GlyphUp READ GlyphUp WRITE SetGlyphUp)
+  Q_PROPERTY(QImage GlyphDown READ GlyphDown WRITE SetGlyphDown)
+  Q_PROPERTY(QImage GlyphDisable READ GlyphDisable WRITE SetGlyphDisable)
+  Q_PROPERTY(QImage GlyphOver READ GlyphOver WRITE SetGlyphOver)
+  Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
+  Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+  Q_PROPERTY(QMenu* DropDownMenu READ DropDownMenu WRITE SetDropDownMenu)
+  Q_PROPERTY(bool MarkDropDown READ MarkDropDown WRITE SetMarkDropDown)
+  Q_PROPERTY(TDropDownMenuPos MenuPosition READ MenuPosition WRITE SetMenuPosition)
+  Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+
+ public:
+  enum TTextPos { tpNone, tpLeft, tpRight, tpAbove, tpBelow, tpOnGlyph };
+  Q_ENUM(TTextPos)
+  enum TGlyphState { gsDisabled, gsDown, gsUp, gsOver, gsNone };
+  Q_ENUM(TGlyphState)
+  enum TButtonStyle { btFlat, btSpeed, btNormal, btSpeedFlat };
+  Q_ENUM(TButtonStyle)
+  enum TDropDownMenuPos { dmpBottom, dmpRight };
+  Q_ENUM(TDropDownMenuPos)
+
+  explicit TVtPngButton(QWidget* parent = nullptr);
+  ~TVtPngButton() override;
+
+  QString Caption() const;
+  void SetCaption(const QString& value);
+  TTextPos TextPosition() const;
+  void SetTextPosition(TTextPos value);
+  bool Transparent() const;
+  void SetTransparent(bool value);
+  bool GlyphTransparent() const;
+  void SetGlyphTransparent(bool value);
+  TGlyphState GlyphState() const;
+  void SetGlyphState(TGlyphState value);
+  TButtonStyle ButtonStyle() const;
+  void SetButtonStyle(TButtonStyle value);
+  bool Down() const;
+  // Forced false for btFlat and btNormal: only the speed styles latch.
+  void SetDown(bool value);
+  bool Border() const;
+  void SetBorder(bool value);
+  bool Shadow() const;
+  void SetShadow(bool value);
+
+  const QImage& GlyphUp() const;
+  void SetGlyphUp(const QImage& picture);
+  const QImage& GlyphDown() const;
+  void SetGlyphDown(const QImage& picture);
+  const QImage& GlyphDisable() const;
+  void SetGlyphDisable(const QImage& picture);
+  const QImage& GlyphOver() const;
+  void SetGlyphOver(const QImage& picture);
+
+  int Margin() const;
+  // -1 means no extra offset; values below -1 are ignored.
+  void SetMargin(int value);
+  int ModalResult() const;
+  void SetModalResult(int value);
+  // Not owned; cleared by itself when the menu is destroyed. While it pops up, the menu's
+  // dynamic property "PopupComponent" names this button.
+  QMenu* DropDownMenu() const;
+  void SetDropDownMenu(QMenu* menu);
+  bool MarkDropDown() const;
+  void SetMarkDropDown(bool value);
+  TDropDownMenuPos MenuPosition() const;
+  void SetMenuPosition(TDropDownMenuPos value);
+  int Tag() const;
+  void SetTag(int value);
+
+  // Hands ModalResult to an enclosing dialog, then fires OnClick. A running modal dialog closes
+  // with that result unless the click handler set its result back to 0.
+  void Click();
+
+ signals:
+  void OnClick();
+  void OnDblClick();
+  void OnMouseEnter();
+  void OnMouseLeave();
+  void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+  void OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+  void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct Data;
+  void MouseEnterReaction();
+  void MouseLeaveReaction();
+  void FinishPress(QPoint pos);
+  void PopUpDropDownMenu();
+  bool IsFlat() const;
+
+  std::unique_ptr<Data> d_;
+};

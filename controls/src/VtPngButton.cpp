@@ -1,0 +1,351 @@
+#include "controls/VtPngButton.h"
+
+#include <QDialog>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "PngButtonLayout.h"
+#include "VtPngButtonData.h"
+
+namespace {
+
+// While the drop-down menu is open, a press on the button closes the menu; this keeps that
+// press from being replayed to the button, which would pop the menu up again at once.
+class PressOnButtonSwallower : public QObject {
+ public:
+  PressOnButtonSwallower(QMenu& menu, QWidget& button) : menu_(menu), button_(button) {
+    menu_.installEventFilter(this);
+  }
+  ~PressOnButtonSwallower() override { menu_.removeEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint local = button_.mapFromGlobal(mouse->globalPosition().toPoint());
+      if (mouse->button() == Qt::LeftButton && button_.rect().contains(local))
+        menu_.setAttribute(Qt::WA_NoMouseReplay);
+    }
+    return false;
+  }
+
+ private:
+  QMenu& menu_;
+  QWidget& button_;
+};
+
+}  // namespace
+
+TVtPngButton::TVtPngButton(QWidget* parent) : QWidget(parent), d_(std::make_unique<Data>()) {
+  resize(40, 40);
+  setMouseTracking(true);  // OnMouseMove fires on hover too, not only while pressed
+}
+
+TVtPngButton::~TVtPngButton() = default;
+
+bool TVtPngButton::IsFlat() const {
+  return d_->FButtonStyle == btFlat || d_->FButtonStyle == btSpeedFlat;
+}
+
+QString TVtPngButton::Caption() const {
+  return d_->FCaption;
+}
+void TVtPngButton::SetCaption(const QString& value) {
+  if (value == d_->FCaption) return;
+  d_->FCaption = value;
+  update();
+}
+
+TVtPngButton::TTextPos TVtPngButton::TextPosition() const {
+  return d_->FTextPosition;
+}
+void TVtPngButton::SetTextPosition(TTextPos value) {
+  if (value == d_->FTextPosition) return;
+  d_->FTextPosition = value;
+  update();
+}
+
+bool TVtPngButton::Transparent() const {
+  return d_->FTransparent;
+}
+void TVtPngButton::SetTransparent(bool value) {
+  d_->FTransparent = value;
+  setAttribute(Qt::WA_OpaquePaintEvent, !value);
+  update();
+}
+
+bool TVtPngButton::GlyphTransparent() const {
+  return d_->FGlyphTransparent;
+}
+void TVtPngButton::SetGlyphTransparent(bool value) {
+  if (value == d_->FGlyphTransparent) return;
+  d_->FGlyphTransparent = value;
+  update();
+}
+
+TVtPngButton::TGlyphState TVtPngButton::GlyphState() const {
+  return d_->FGlyphState;
+}
+void TVtPngButton::SetGlyphState(TGlyphState value) {
+  if (value == d_->FGlyphState) return;
+  d_->FGlyphState = value;
+  update();
+}
+
+TVtPngButton::TButtonStyle TVtPngButton::ButtonStyle() const {
+  return d_->FButtonStyle;
+}
+void TVtPngButton::SetButtonStyle(TButtonStyle value) {
+  if (value == d_->FButtonStyle) return;
+  d_->FButtonStyle = value;
+  update();
+}
+
+bool TVtPngButton::Down() const {
+  return d_->FDown;
+}
+void TVtPngButton::SetDown(bool value) {
+  if (d_->FButtonStyle == btFlat || d_->FButtonStyle == btNormal) value = false;
+  if (value == d_->FDown) return;
+  d_->FDown = value;
+  if (value) {
+    if (d_->FState == TButtonState::bsUp) update();
+    d_->FState = TButtonState::bsExclusive;
+  } else {
+    d_->FState = TButtonState::bsUp;
+    repaint();
+  }
+}
+
+bool TVtPngButton::Border() const {
+  return d_->FBorder;
+}
+void TVtPngButton::SetBorder(bool value) {
+  if (value == d_->FBorder) return;
+  d_->FBorder = value;
+  update();
+}
+
+bool TVtPngButton::Shadow() const {
+  return d_->FShadow;
+}
+void TVtPngButton::SetShadow(bool value) {
+  if (value == d_->FShadow) return;
+  d_->FShadow = value;
+  update();
+}
+
+const QImage& TVtPngButton::GlyphUp() const {
+  return d_->FPngUp;
+}
+void TVtPngButton::SetGlyphUp(const QImage& picture) {
+  d_->FPngUp = picture;
+  repaint();
+}
+const QImage& TVtPngButton::GlyphDown() const {
+  return d_->FPngDown;
+}
+void TVtPngButton::SetGlyphDown(const QImage& picture) {
+  d_->FPngDown = picture;
+  repaint();
+}
+const QImage& TVtPngButton::GlyphDisable() const {
+  return d_->FPngDisable;
+}
+void TVtPngButton::SetGlyphDisable(const QImage& picture) {
+  d_->FPngDisable = picture;
+  repaint();
+}
+const QImage& TVtPngButton::GlyphOver() const {
+  return d_->FPngOver;
+}
+void TVtPngButton::SetGlyphOver(const QImage& picture) {
+  d_->FPngOver = picture;
+  repaint();
+}
+
+int TVtPngButton::Margin() const {
+  return d_->FMargin;
+}
+void TVtPngButton::SetMargin(int value) {
+  if (value == d_->FMargin || value < -1) return;
+  d_->FMargin = value;
+  update();
+}
+
+int TVtPngButton::ModalResult() const {
+  return d_->FModalResult;
+}
+void TVtPngButton::SetModalResult(int value) {
+  d_->FModalResult = value;
+}
+
+QMenu* TVtPngButton::DropDownMenu() const {
+  return d_->FDropDownMenu;
+}
+void TVtPngButton::SetDropDownMenu(QMenu* menu) {
+  d_->FDropDownMenu = menu;
+  if (d_->FMarkDropDown) update();
+}
+
+bool TVtPngButton::MarkDropDown() const {
+  return d_->FMarkDropDown;
+}
+void TVtPngButton::SetMarkDropDown(bool value) {
+  if (value == d_->FMarkDropDown) return;
+  d_->FMarkDropDown = value;
+  update();
+}
+
+TVtPngButton::TDropDownMenuPos TVtPngButton::MenuPosition() const {
+  return d_->FMenuPosition;
+}
+void TVtPngButton::SetMenuPosition(TDropDownMenuPos value) {
+  d_->FMenuPosition = value;
+}
+
+int TVtPngButton::Tag() const {
+  return d_->FTag;
+}
+void TVtPngButton::SetTag(int value) {
+  d_->FTag = value;
+}
+
+void TVtPngButton::Click() {
+  QPointer<QDialog> form = qobject_cast<QDialog*>(window());
+  if (form) form->setResult(d_->FModalResult);
+  emit OnClick();
+  if (form && form->isModal() && form->result() != 0) form->done(form->result());
+}
+
+void TVtPngButton::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();
+}
+
+void TVtPngButton::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  Data& f = *d_;
+  if (f.FMouseInControl || !isEnabled() || QWidget::mouseGrabber() != nullptr) return;
+  f.FMouseInControl = true;
+  if (IsFlat()) repaint();
+  MouseEnterReaction();
+}
+
+void TVtPngButton::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  Data& f = *d_;
+  if (!f.FMouseInControl || !isEnabled() || f.FDragging) return;
+  f.FMouseInControl = false;
+  if (IsFlat()) update();
+  MouseLeaveReaction();
+}
+
+void TVtPngButton::MouseEnterReaction() {
+  Data& f = *d_;
+  if (f.FGlyphState != gsNone && !f.FPngOver.isNull() && !f.FDown) {
+    f.FGlyphState = gsOver;
+    update();
+  }
+  emit OnMouseEnter();
+}
+
+void TVtPngButton::MouseLeaveReaction() {
+  Data& f = *d_;
+  if (f.FGlyphState != gsNone && !f.FPngOver.isNull()) {
+    f.FGlyphState = gsUp;
+    update();
+  }
+  emit OnMouseLeave();
+}
+
+void TVtPngButton::mousePressEvent(QMouseEvent* event) {
+  if (d_->FMenuTracking || d_->FDragging) return;
+  const QPoint pos = event->position().toPoint();
+  QPointer<TVtPngButton> self(this);
+  emit OnMouseDown(event->button(), event->modifiers(), pos);
+  if (!self) return;
+
+  Data& f = *d_;
+  if (!f.FMouseInControl && isEnabled()) {
+    f.FMouseInControl = true;
+    repaint();
+  }
+  if (event->button() != Qt::LeftButton || !isEnabled()) return;
+
+  if (!f.FDown) {
+    f.FState = TButtonState::bsDown;
+    if (f.FGlyphState != gsNone) f.FGlyphState = gsDown;
+    repaint();
+  }
+  f.FDragging = true;
+  f.FMenuTracking = true;
+  if (f.FDropDownMenu) {
+    PopUpDropDownMenu();  // returns when the menu closes
+    if (!self) return;
+    FinishPress(pos);
+  }
+  d_->FMenuTracking = false;
+}
+
+void TVtPngButton::PopUpDropDownMenu() {
+  QMenu& menu = *d_->FDropDownMenu;
+  const QPoint at = mapToGlobal(DropDownMenuPoint(d_->FMenuPosition, size()));
+  menu.setProperty("PopupComponent", QVariant::fromValue(static_cast<QObject*>(this)));
+  menu.setAttribute(Qt::WA_NoMouseReplay, false);
+  PressOnButtonSwallower swallower(menu, *this);
+  menu.exec(at);
+}
+
+void TVtPngButton::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  QPointer<TVtPngButton> self(this);
+  emit OnMouseMove(event->buttons(), event->modifiers(), pos);
+  if (!self || !d_->FDragging) return;
+
+  Data& f = *d_;
+  const bool inside = pos.x() >= 0 && pos.x() < width() && pos.y() >= 0 && pos.y() <= height();
+  const TButtonState state = f.FDown  ? TButtonState::bsExclusive
+                             : inside ? TButtonState::bsDown
+                                      : TButtonState::bsUp;
+  if (state != f.FState) {
+    f.FState = state;
+    update();
+  }
+}
+
+void TVtPngButton::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  QPointer<TVtPngButton> self(this);
+  emit OnMouseUp(event->button(), event->modifiers(), pos);
+  if (!self || event->button() != Qt::LeftButton || !d_->FDragging) return;
+  FinishPress(pos);
+}
+
+// Ends a left press at pos; the bottom row y == H still counts as inside, x == W does not.
+void TVtPngButton::FinishPress(QPoint pos) {
+  Data& f = *d_;
+  f.FDragging = false;
+  const bool inside = pos.x() >= 0 && pos.x() < width() && pos.y() >= 0 && pos.y() <= height();
+  f.FState = TButtonState::bsUp;
+  if (inside) {
+    if (f.FButtonStyle == btSpeed || f.FButtonStyle == btSpeedFlat) {
+      f.FDown = !f.FDown;
+      if (f.FDown) f.FState = TButtonState::bsDown;
+    }
+    repaint();
+  } else {
+    f.FMouseInControl = false;
+    if (f.FDown) f.FState = TButtonState::bsExclusive;
+    repaint();
+  }
+  // A speed button's Down has already flipped when its click handler runs.
+  if (inside && !f.FMenuTracking) Click();
+}
+
+void TVtPngButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (d_->FMenuTracking) return;
+  QPointer<TVtPngButton> self(this);
+  mousePressEvent(event);  // the second press of a double click is a press like any other
+  if (self && d_->FDown) emit OnDblClick();
+}
