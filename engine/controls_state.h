@@ -16,6 +16,7 @@ struct ButtonState {
   Cursor cursor = Cursor::crHandPoint;
   ButtonStyle style = ButtonStyle::btNormal;
   bool down = false;
+  int glyph = -1;  // the ball picture shown (announced balls), -1 none
   bool operator==(const ButtonState&) const = default;
 };
 

@@ -56,6 +56,7 @@ void Game::SetMainWindowEnabled(bool enabled) {
 
 void Game::SetAnnounced(int slot, int color) {
   state.KNew(slot).Tag = color;
+  state.KNew(slot).glyph = color > 0 ? color : -1;
 }
 
 // A cell leaves the board: the working copy follows at once, so that a ball that is gone is

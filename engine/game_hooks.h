@@ -24,7 +24,9 @@ class GameHooks {
   virtual void BombClick() {}
   virtual void DeleteBallClick() {}
   // Numbered texts of the skin's message list.
-  virtual std::string Message(int number) { return number == 1 ? "Gratulacje!" : std::string(); }
+  virtual std::string Message(int number) {
+    return number == 1 ? "Gratulacje!" : number == 2 ? "Czas" : std::string();
+  }
 };
 
 }  // namespace orbelia

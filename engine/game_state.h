@@ -3,6 +3,7 @@
 // each other, and the control properties (buttons, labels, timers) that carry game state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,13 @@ struct FloatingTextState {
 struct SelectionMarker {
   bool visible = false;
   int Tag = 0;
+};
+
+// The one-step undo: bytes 1..81 the cell colours, 82..84 the announced colours, 85..94 the
+// bonus slots; and the score.
+struct UndoSnapshot {
+  std::array<uint8_t, 95> bytes{};
+  int32_t score = 0;
 };
 
 struct GameState {
@@ -90,6 +98,9 @@ struct GameState {
   TimerState TimerBonusX3{false, 1000, 0};
   TimerState TimerBonusOOOO{false, 1000, 0};
   TimerState TimerBonusBlack{false, 1000, 0};
+
+  UndoSnapshot Cofnij;
+  Cursor BoardCursor = Cursor::crHandPoint;
 
   // Settings the rules read.
   int32_t SliderBallSpeed = 7;       // 0..10

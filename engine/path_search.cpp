@@ -63,6 +63,11 @@ void Game::Ruch(int from, int to) {
   s.WalkerPos = source;
   Uzup_Tab();
   s.MovingColor = s.colorAt(source);
+  // The selected ball may have been taken off the board by a bonus meanwhile.
+  if (s.MovingColor == 0) {
+    s.MoveFailed = 1;
+    return;
+  }
 
   if (s.MovingColor == kBlack) {
     s.colorAt(source) = 0;

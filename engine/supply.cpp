@@ -64,6 +64,10 @@ void Game::Nowe() {
     }
     BoardCell& cell = s.BoardGrid[j];
     cell.color = color;
+    // A blast still fading on an empty cell must not take the new ball with it.
+    cell.vanishSize = 0;
+    cell.targetX = 0;
+    cell.marked = 0;
     s.MovingColor = static_cast<uint8_t>(color);
     // The working copy learns of the ball even when no line test follows.
     s.ColorGrid[CellColumn(j)][CellRow(j)] = static_cast<uint8_t>(color);

@@ -1,0 +1,185 @@
+// The bomb: its counter, arming with a colour drawn from the board, the offers it pays for,
+// and the blast along the cross through the clicked cell.
+#include <algorithm>
+
+#include "bonus_panel.h"
+#include "game.h"
+
+namespace orbelia {
+
+namespace {
+
+struct Offer {
+  ButtonState GameState::*button;
+  int price;
+  Cursor closedCursor;  // the cursor an offered button gets back when the offers close
+};
+
+// In the order offers are made.
+constexpr Offer kOffers[] = {
+    {&GameState::Bonus2, 10, Cursor::crHandPoint}, {&GameState::Bonus3, 11, Cursor::crHandPoint},
+    {&GameState::Bonus9, 12, Cursor::crHandPoint}, {&GameState::Bonus7, 13, Cursor::crHandPoint},
+    {&GameState::Bonus5, 14, Cursor::crHandPoint}, {&GameState::Bonus4, 15, Cursor::crNo},
+    {&GameState::Bonus6, 16, Cursor::crNo},        {&GameState::Bonus8, 17, Cursor::crNo},
+};
+
+}  // namespace
+
+void BonusPanel::ZmienBonusBomba(int32_t d) {
+  ButtonState& bomb = game_.state.BonusBomba;
+  bomb.Tag += d;
+  bomb.caption = std::to_string(bomb.Tag);
+  bomb.enabled = bomb.Tag != 0;
+}
+
+bool BonusPanel::BonusBombaWybKolor() {
+  GameState& s = game_.state;
+  const int colors = s.ColorCount;
+  int c = game_.random().Uniform(1, colors);
+  // Only colours on the board: try each once, starting from the one drawn.
+  bool found = false;
+  for (int tries = 0; tries < colors && !found; ++tries) {
+    for (int i = 1; i <= kCellCount && !found; ++i) found = s.BoardGrid[i].color == c;
+    if (!found) c = c % colors + 1;
+  }
+  if (!found) return false;
+  s.BBWybKolor.Tag = c;
+  s.BonusBomba.caption = std::to_string(s.BonusBomba.Tag);
+  s.ImageBonusBomba.Tag = c;
+  s.ImageBonusBomba.visible = true;
+  return true;
+}
+
+void BonusPanel::BonusBombaClick() {
+  GameState& s = game_.state;
+  if (!s.BonusBomba.down) {
+    // Clicked while armed: a new colour for one point, as long as one remains afterwards.
+    if (s.BonusBomba.Tag > 1) {
+      const int before = s.BBWybKolor.Tag;
+      if (BonusBombaWybKolor()) {
+        ZmienBonusBomba(-1);
+      } else {
+        s.BBWybKolor.Tag = before;
+      }
+    }
+    s.BonusBomba.down = true;
+    return;
+  }
+  // Arming needs a ball to aim at.
+  if (!BonusBombaWybKolor()) {
+    s.BonusBomba.down = false;
+    game_.PlaySound("Sounderror");
+    return;
+  }
+  s.BonusBomba.down = true;
+  s.BoardCursor = Cursor::crSizeAll;
+  for (const Offer& o : kOffers) {
+    ButtonState& b = s.*o.button;
+    if (s.BonusBomba.Tag >= o.price && !b.enabled) {
+      b.enabled = true;
+      b.cursor = Cursor::crSizeAll;
+      if (o.button == &GameState::Bonus7) {
+        s.ImageBonus7.Tag = 0;
+        s.ImageBonus7.visible = true;
+      }
+    }
+  }
+}
+
+void BonusPanel::UstawBonusBomba() {
+  GameState& s = game_.state;
+  s.ImageBonusBomba.visible = false;
+  for (const Offer& o : kOffers) {
+    ButtonState& b = s.*o.button;
+    if (b.cursor != Cursor::crSizeAll) continue;
+    b.cursor = o.closedCursor;
+    b.enabled = false;
+    // The offer's picture goes with the offer.
+    if (o.button == &GameState::Bonus7) s.ImageBonus7.visible = false;
+  }
+  s.BoardCursor = Cursor::crHandPoint;
+  s.BonusBomba.down = false;
+}
+
+bool BonusPanel::Offered(const ButtonState& b) const {
+  return b.cursor == Cursor::crSizeAll;
+}
+
+bool BonusPanel::Purchase(ButtonState& b) {
+  if (!Offered(b)) return false;
+  GameState& s = game_.state;
+  const Offer* offer = nullptr;
+  for (const Offer& o : kOffers)
+    if (&(s.*o.button) == &b) offer = &o;
+  if (!offer) return false;
+  UstawBonusBomba();
+  b.enabled = true;
+  if (&b == &s.Bonus3) b.Tag = 1;
+  if (&b == &s.Bonus7) GiveColourRemoval();
+  if (&b == &s.Bonus5) GiveDeletions();
+  if (&b == &s.Bonus4) StartX3();
+  if (&b == &s.Bonus6) StartFourBalls();
+  if (&b == &s.Bonus8) StartBlackBall();
+  ZmienBonusBomba(-offer->price);
+  return true;
+}
+
+void BonusPanel::BombClick() {
+  GameState& s = game_.state;
+  if (!OnBoard(s.ClickedCell.col, s.ClickedCell.row)) return;
+  const int k = CellIndex(s.ClickedCell.col, s.ClickedCell.row);
+  const int r0 = (k - 1) / kBoardSide;
+  const int col = k - kBoardSide * r0;
+  const int row = r0 + 1;
+  const int bombColor = s.BBWybKolor.Tag;
+  auto strikable = [&](int c, int r) {
+    const int color = s.cell(c, r).color;
+    return color == 0 || color == bombColor;
+  };
+  auto strike = [&](int c, int r) {
+    BoardCell& cell = s.cell(c, r);
+    cell.targetX = 1000;
+    cell.vanishSize = VanishSize();
+  };
+
+  if (s.KulkaAnim.Tag == k) s.KulkaAnim.visible = false;
+  s.BonusBomba.down = false;
+  if (strikable(col, row)) {
+    BoardCell& centre = s.cell(col, row);
+    centre.color = 0;
+    s.ColorGrid[col][row] = 0;
+    centre.vanishSize = VanishSize();
+    centre.targetX = 1000;
+    centre.selected = 0;
+  }
+  game_.PlaySound("SoundGunShot");
+  game_.DXTimerTimer();
+  UstawBonusBomba();
+
+  int reach = std::max(r0, col);
+  if (reach < 5) reach = 10 - reach;
+  reach -= 1;
+  reach = std::max(0, std::min(reach, s.BonusBomba.Tag));
+  for (int step = 1; step <= reach; ++step) {
+    if (col + step <= 9 && strikable(col + step, row)) strike(col + step, row);
+    if (col - step >= 1 && strikable(col - step, row)) strike(col - step, row);
+    if (row + step <= 9 && strikable(col, row + step)) strike(col, row + step);
+    if (row - step >= 1 && strikable(col, row - step)) strike(col, row - step);
+    game_.DXTimerTimer();
+    ZmienBonusBomba(-1);
+    game_.effects().ProcessMessages();
+    game_.PlaySound("SoundGunShot");
+    game_.DXTimerTimer();
+  }
+
+  s.TimerZnik.enabled = true;
+  s.Bonus1.enabled = false;
+  s.Bonus1.caption = "?";
+  if (s.KulkaAnim.visible && s.SelectedCell >= 1 && s.SelectedCell <= kCellCount) {
+    s.BoardGrid[s.SelectedCell].selected = 1;
+  }
+  game_.ZmienPunkty(reach * 10);
+  s.BoardCursor = Cursor::crHandPoint;
+}
+
+}  // namespace orbelia

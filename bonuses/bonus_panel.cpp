@@ -1,0 +1,358 @@
+#include "bonus_panel.h"
+
+#include <cmath>
+
+#include "game.h"
+
+namespace orbelia {
+
+namespace {
+std::string TwoDigits(int v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
+}
+}  // namespace
+
+BonusPanel::BonusPanel(Game& game, GameHooks* next) : game_(game), next_(next) {
+  game_.SetHooks(this);
+}
+
+void BonusPanel::Kursor_Na_Wynik() {
+  if (next_) next_->Kursor_Na_Wynik();
+}
+void BonusPanel::Zapisz_Wynik() {
+  if (next_) next_->Zapisz_Wynik();
+}
+void BonusPanel::PokazListe() {
+  if (next_) next_->PokazListe();
+}
+void BonusPanel::MoveListCursorToLastRow() {
+  if (next_) next_->MoveListCursorToLastRow();
+}
+bool BonusPanel::OnlineListShowing() {
+  return next_ && next_->OnlineListShowing();
+}
+std::string BonusPanel::Message(int number) {
+  return next_ ? next_->Message(number) : GameHooks::Message(number);
+}
+
+std::string BonusPanel::CountdownCaption(int t) {
+  return "(" + std::to_string(t / 60) + ":" + TwoDigits(t % 60) + ")";
+}
+std::string BonusPanel::FourBallCaption(int t) {
+  return "(00:" + TwoDigits(t) + ")";
+}
+
+int BonusPanel::VanishSize() const {
+  return static_cast<int>(std::lround(game_.state.CellSize * 0.9));
+}
+
+bool BonusPanel::BallTravelling() const {
+  const GameState& s = game_.state;
+  if (s.TimerRuch.enabled) return true;
+  for (int i = 1; i <= kCellCount; ++i)
+    if (s.BoardGrid[i].moving) return true;
+  return false;
+}
+
+void BonusPanel::AwardBonus(uint8_t n) {
+  GameState& s = game_.state;
+  if (s.ColorCount <= 3) return;
+  if (n >= 19) {
+    s.SuperBonus.enabled = true;
+    game_.PlaySound("SoundBonus");
+    return;
+  }
+  if (n == 6 || n >= 15) {
+    if (s.Bonus1.enabled) {
+      ZmienBonusBomba(1);
+      if (s.Bonus1.caption != "???") s.Bonus1.caption += "?";
+    }
+    s.Bonus1.enabled = true;
+  }
+  if (n == 7 || n >= 15) s.Bonus2.enabled = true;
+  if (n == 8 || n >= 16) {
+    s.Bonus3.enabled = true;
+    s.Bonus3.Tag = 1;
+  }
+  if (n == 9 || n >= 16) s.Bonus9.enabled = true;
+  if (n == 10 || n >= 16) GiveColourRemoval();
+  if (n == 11 || n >= 17) GiveDeletions();
+  if (n == 12 || n >= 18) StartX3();
+  if (n == 13) StartFourBalls();
+  if (n >= 14) StartBlackBall();
+}
+
+void BonusPanel::GiveColourRemoval() {
+  GameState& s = game_.state;
+  const int c = game_.random().Uniform(1, s.ColorCount);
+  s.ImageBonus7.Tag = c;
+  s.ImageBonus7.visible = true;
+  s.Bonus7.Tag = c;
+  s.Bonus7.enabled = true;
+}
+
+void BonusPanel::GiveDeletions() {
+  GameState& s = game_.state;
+  s.Bonus5.Tag += 3;
+  s.LBonus5.caption = "x" + std::to_string(s.Bonus5.Tag);
+  s.Bonus5.enabled = true;
+  s.LBonus5.visible = true;
+}
+
+void BonusPanel::ResetBonuses() {
+  GameState& s = game_.state;
+  s.BonusBomba.enabled = false;
+  s.BonusBomba.Tag = 0;
+  s.BonusBomba.caption = "0";
+  s.Bonus1.enabled = false;
+  s.Bonus1.caption = "?";
+  s.Bonus2.enabled = false;
+  s.Bonus3.Tag = 0;
+  s.Bonus3.enabled = false;
+  s.Bonus9.enabled = false;
+  s.Bonus4.enabled = false;
+  s.LBonus4.visible = false;
+  s.TimerBonusX3.enabled = false;
+  s.TimerBonusX3.Tag = 0;
+  s.TimerBonusOOOO.enabled = false;
+  s.Bonus6.enabled = false;
+  s.LBonus6.visible = false;
+  s.TimerBonusOOOO.Tag = 0;
+  s.Bonus5.enabled = false;
+  s.LBonus5.visible = false;
+  s.Bonus5.Tag = 0;
+  s.ImageBonus7.visible = false;
+  s.Bonus7.Tag = 0;
+  s.Bonus7.enabled = false;
+  s.SuperBonus.enabled = false;
+  s.TimerBonusBlack.enabled = false;
+  s.Bonus8.enabled = false;
+  s.LBonus8.visible = false;
+}
+
+BonusSlots BonusPanel::Slots() const {
+  const GameState& s = game_.state;
+  BonusSlots slots{};
+  auto low = [](int v) { return static_cast<uint8_t>(v & 0xFF); };
+  slots[1] = s.Bonus1.enabled ? 1 : 0;
+  slots[2] = s.Bonus2.enabled ? 1 : 0;
+  slots[3] = s.Bonus3.enabled ? low(s.Bonus3.Tag) : 0;
+  slots[4] = s.Bonus9.enabled ? 1 : 0;
+  slots[5] = s.Bonus7.enabled ? low(s.Bonus7.Tag) : 0;
+  const bool deletionArmed = s.Bonus5.style == ButtonStyle::btFlat;
+  slots[6] = s.Bonus5.enabled || deletionArmed ? low(s.Bonus5.Tag) : 0;
+  slots[7] = s.Bonus4.enabled ? low(s.TimerBonusX3.Tag) : 0;
+  slots[8] = s.Bonus6.enabled ? low(s.TimerBonusOOOO.Tag) : 0;
+  slots[9] = s.Bonus8.enabled ? low(s.TimerBonusBlack.Tag) : 0;
+  slots[10] = s.SuperBonus.enabled ? 1 : 0;
+  return slots;
+}
+
+void BonusPanel::MouseDown(const std::string& button) {
+  const GameState& s = game_.state;
+  const std::pair<const char*, const ButtonState*> clickBonus[] = {
+      {"Bonus1", &s.Bonus1}, {"BonusBomba", &s.BonusBomba}, {"Bonus2", &s.Bonus2},
+      {"Bonus3", &s.Bonus3}, {"Bonus9", &s.Bonus9},         {"Bonus7", &s.Bonus7},
+      {"Bonus5", &s.Bonus5}};
+  for (const auto& [name, state] : clickBonus) {
+    if (button == name && state->enabled) game_.PlaySound("SoundClickBonus");
+  }
+  if (button == "SuperBonus" && s.SuperBonus.enabled) game_.PlaySound("SoundBonus");
+}
+
+// --- timed bonuses ---
+
+void BonusPanel::StartX3() {
+  GameState& s = game_.state;
+  s.LBonus4.caption = "(3:00)";
+  s.TimerBonusX3.Tag = 180;
+  s.TimerBonusX3.enabled = true;
+  s.Bonus4.enabled = true;
+  s.LBonus4.visible = true;
+}
+
+void BonusPanel::StartFourBalls() {
+  GameState& s = game_.state;
+  s.LBonus6.caption = "(0:30)";
+  s.TimerBonusOOOO.Tag = 30;
+  s.TimerBonusOOOO.enabled = true;
+  s.Bonus6.enabled = true;
+  s.LBonus6.visible = true;
+}
+
+void BonusPanel::StartBlackBall() {
+  GameState& s = game_.state;
+  s.LBonus8.caption = "(3:00)";
+  s.TimerBonusBlack.Tag = 180;
+  if (s.TimerBonusBlack.enabled) return;
+  s.TimerBonusBlack.enabled = true;
+  s.Bonus8.enabled = true;
+  s.LBonus8.visible = true;
+  game_.SetAnnounced(1, kBlack);
+  game_.SetAnnounced(3, kBlack);
+}
+
+void BonusPanel::TimerBonusX3Timer() {
+  GameState& s = game_.state;
+  if (s.TimerBonusX3.Tag < 2) {
+    s.Bonus4.enabled = false;
+    s.LBonus4.visible = false;
+    s.TimerBonusX3.enabled = false;
+    return;
+  }
+  --s.TimerBonusX3.Tag;
+  s.LBonus4.caption = CountdownCaption(s.TimerBonusX3.Tag);
+}
+
+void BonusPanel::TimerBonusOOOOTimer() {
+  GameState& s = game_.state;
+  if (s.TimerBonusOOOO.Tag < 2) {
+    s.Bonus6.enabled = false;
+    s.LBonus6.visible = false;
+    s.TimerBonusOOOO.enabled = false;
+    return;
+  }
+  --s.TimerBonusOOOO.Tag;
+  s.LBonus6.caption = FourBallCaption(s.TimerBonusOOOO.Tag);
+}
+
+void BonusPanel::TimerBonusBlackTimer() {
+  GameState& s = game_.state;
+  if (s.TimerBonusBlack.Tag < 2) {
+    // A black ball on its way would vanish mid-route and leave the board waiting for it
+    // forever: the bonus ends once the ball has arrived.
+    if (!BallTravelling()) EndBlackBall();
+    return;
+  }
+  --s.TimerBonusBlack.Tag;
+  s.LBonus8.caption = CountdownCaption(s.TimerBonusBlack.Tag);
+}
+
+void BonusPanel::EndBlackBall() {
+  GameState& s = game_.state;
+  s.Bonus8.enabled = false;
+  s.LBonus8.visible = false;
+  s.TimerBonusBlack.enabled = false;
+  s.KulkaAnim.visible = false;
+  for (int i = 1; i <= kCellCount; ++i) {
+    if (s.BoardGrid[i].color == kBlack) {
+      s.BoardGrid[i].marked = 1;
+      s.BoardGrid[i].selected = 0;
+    }
+  }
+  game_.SetAnnounced(1, 1);
+  game_.SetAnnounced(3, 1);
+  s.TimerZnik.enabled = true;
+}
+
+// --- bonuses used by a click ---
+
+void BonusPanel::Bonus2Click() {
+  if (Purchase(game_.state.Bonus2)) return;
+  game_.Nastepne();
+  game_.state.Bonus2.enabled = false;
+}
+
+void BonusPanel::Bonus3Click() {
+  if (Purchase(game_.state.Bonus3)) return;
+  game_.state.Bonus3.Tag = 99;
+  game_.state.Bonus3.enabled = false;
+}
+
+void BonusPanel::Bonus4Click() {
+  Purchase(game_.state.Bonus4);
+}
+void BonusPanel::Bonus6Click() {
+  Purchase(game_.state.Bonus6);
+}
+void BonusPanel::Bonus8Click() {
+  Purchase(game_.state.Bonus8);
+}
+
+void BonusPanel::Bonus7Click() {
+  GameState& s = game_.state;
+  if (Purchase(s.Bonus7)) return;
+  // The board does not change under a travelling ball.
+  if (BallTravelling()) return;
+  const int c = s.Bonus7.Tag;
+  int count = 0;
+  for (int i = 1; i <= kCellCount && c > 0; ++i) {
+    BoardCell& cell = s.BoardGrid[i];
+    if (cell.color == c) {
+      ++count;
+      cell.targetX = 500;
+      cell.vanishSize = VanishSize();
+    }
+  }
+  int points = count;
+  if (s.TimerBonusX3.enabled) points *= 3;
+  if (s.TimerBonusOOOO.enabled) points *= 2;
+  points *= 10;
+  game_.SetScore(s.score() + points);
+  Kursor_Na_Wynik();
+  s.KulkaAnim.visible = false;
+  s.ImageBonus7.visible = false;
+  s.Bonus7.Tag = 0;
+  s.Bonus7.enabled = false;
+  s.TimerZnik.enabled = true;
+}
+
+void BonusPanel::Bonus5Click() {
+  GameState& s = game_.state;
+  if (Purchase(s.Bonus5)) return;
+  int balls = 0;
+  for (int i = 1; i <= kCellCount && balls < 2; ++i) balls += s.BoardGrid[i].color > 0;
+  if (balls < 2) return;
+  s.Bonus5.style = ButtonStyle::btFlat;
+  s.Bonus5.enabled = false;
+  s.LBonus5.visible = true;
+  s.BoardCursor = Cursor::crCross;
+}
+
+void BonusPanel::DeleteBallClick() {
+  GameState& s = game_.state;
+  if (!OnBoard(s.ClickedCell.col, s.ClickedCell.row)) return;
+  const int k = CellIndex(s.ClickedCell.col, s.ClickedCell.row);
+  if (s.KulkaAnim.Tag == k) s.KulkaAnim.visible = false;
+  BoardCell& cell = s.BoardGrid[k];
+  if (cell.color > 0) {
+    s.Bonus5.style = ButtonStyle::btNormal;
+    --s.Bonus5.Tag;
+    if (s.Bonus5.Tag > 0) {
+      s.Bonus5.enabled = true;
+      s.LBonus5.visible = true;
+    } else {
+      s.LBonus5.visible = false;
+    }
+    s.LBonus5.caption = "x" + std::to_string(s.Bonus5.Tag);
+    cell.marked = 1;
+    game_.PlaySound("SoundGunShot");
+    s.TimerZnik.enabled = true;
+    s.BoardCursor = Cursor::crHandPoint;
+  }
+  cell.selected = 0;
+  if (s.KulkaAnim.visible && s.SelectedCell >= 1 && s.SelectedCell <= kCellCount) {
+    s.BoardGrid[s.SelectedCell].selected = 1;
+  }
+}
+
+void BonusPanel::SuperBonusClick() {
+  GameState& s = game_.state;
+  s.BonusBomba.Tag = 9;
+  s.BonusBomba.caption = "9";
+  s.BonusBomba.enabled = true;
+  s.Bonus1.caption = "???";
+  s.Bonus1.enabled = true;
+  s.Bonus2.enabled = true;
+  s.Bonus3.enabled = true;
+  s.Bonus3.Tag = 1;
+  s.Bonus9.enabled = true;
+  StartX3();
+  GiveDeletions();
+  StartFourBalls();
+  GiveColourRemoval();
+  StartBlackBall();
+  s.SuperBonus.enabled = false;
+}
+
+}  // namespace orbelia

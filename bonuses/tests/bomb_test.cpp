@@ -1,0 +1,162 @@
+#include "panel_fixture.h"
+
+namespace orbelia::test {
+namespace {
+
+class BombTest : public PanelTest {
+ protected:
+  // A player's click on the bomb: the speed button flips first.
+  void PressBomb() {
+    game.state.BonusBomba.down = !game.state.BonusBomba.down;
+    panel.BonusBombaClick();
+  }
+};
+
+TEST_F(BombTest, Reach) {
+  struct Case {
+    int col, row, counter;
+    int steps;
+  };
+  const Case cases[] = {
+      {5, 5, 20, 4}, {1, 1, 20, 8}, {9, 1, 20, 8}, {1, 9, 20, 7},
+      {9, 9, 20, 8}, {5, 5, 3, 3},  {3, 7, 20, 5}, {5, 5, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.col << "," << c.row << " counter " << c.counter);
+    SetUpBoard({"1"});
+    game.SetScore(0);
+    panel.ResetBonuses();
+    panel.ZmienBonusBomba(c.counter);
+    random.Script({0});
+    PressBomb();
+    ASSERT_TRUE(game.state.BonusBomba.down);
+    Click(c.col, c.row);
+    EXPECT_FALSE(game.state.BonusBomba.down);
+    EXPECT_EQ(game.state.BonusBomba.Tag, c.counter - c.steps);
+    EXPECT_EQ(game.state.BonusBomba.enabled, c.counter != c.steps);
+    EXPECT_EQ(game.state.score(), 10 * c.steps);
+    EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+    ASSERT_TRUE(Settle(game));
+  }
+}
+
+TEST_F(BombTest, BlastStrikesTheColourAndEmptyCellsOnTheCross) {
+  SetUpBoard({"....2", "....1", "..2.3.2", "....2", "....8"});
+  panel.ZmienBonusBomba(20);
+  random.Script({1});  // colour 2
+  PressBomb();
+  ASSERT_EQ(game.state.BBWybKolor.Tag, 2);
+  game.state.Bonus1.enabled = true;
+  Click(5, 3);  // a ball of colour 3: it stays, the arms are struck
+  auto struck = [&](int c, int r) { return game.state.cell(c, r).vanishSize > 0; };
+  EXPECT_FALSE(struck(5, 3));
+  EXPECT_TRUE(struck(3, 3));
+  EXPECT_TRUE(struck(7, 3));
+  EXPECT_TRUE(struck(5, 4));
+  EXPECT_FALSE(struck(5, 2)) << "another colour";
+  EXPECT_TRUE(struck(5, 1)) << "beyond it, still on the cross";
+  EXPECT_FALSE(struck(5, 5)) << "black balls stay";
+  EXPECT_TRUE(struck(1, 3)) << "empty cells show the blast";
+  EXPECT_FALSE(struck(4, 4));
+  EXPECT_FALSE(game.state.Bonus1.enabled);
+  EXPECT_EQ(game.state.Bonus1.caption, "?");
+  ASSERT_TRUE(Settle(game));
+  EXPECT_EQ(BoardString(game), Board({"", "....1", "....3", "", "....8"}));
+}
+
+TEST_F(BombTest, CentreCellOfTheColourIsClearedAtOnce) {
+  SetUpBoard({"", "", "", "", "....4"});
+  panel.ZmienBonusBomba(20);
+  random.Script({3});
+  PressBomb();
+  Click(5, 5);
+  EXPECT_EQ(Color(5, 5), 0);
+  EXPECT_EQ(game.state.ColorGrid[5][5], 0);
+  EXPECT_GT(game.state.BoardGrid[CellIndex(5, 5)].vanishSize, 0) << "the blast spins there";
+}
+
+TEST_F(BombTest, OffersAndPurchases) {
+  SetUpBoard({"1"});
+  panel.ZmienBonusBomba(12);
+  game.state.Bonus3.enabled = true;  // held: not offered
+  random.Script({0});
+  PressBomb();
+  EXPECT_EQ(Held(), "239B");
+  EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crSizeAll);
+  EXPECT_EQ(game.state.Bonus3.cursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.state.Bonus9.cursor, Cursor::crSizeAll);
+  EXPECT_EQ(game.state.BoardCursor, Cursor::crSizeAll);
+
+  panel.Bonus9Click();  // buys the undo
+  EXPECT_EQ(game.state.BonusBomba.Tag, 0);
+  EXPECT_FALSE(game.state.BonusBomba.enabled);
+  EXPECT_FALSE(game.state.BonusBomba.down);
+  EXPECT_EQ(Held(), "39");
+  EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.state.Bonus9.cursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+}
+
+TEST_F(BombTest, EveryPurchaseAtItsPrice) {
+  struct Case {
+    const char* name;
+    void (BonusPanel::*click)();
+    int price;
+    const char* held;
+  };
+  const Case cases[] = {
+      {"Bonus2", &BonusPanel::Bonus2Click, 10, "2"}, {"Bonus3", &BonusPanel::Bonus3Click, 11, "3"},
+      {"Bonus9", &BonusPanel::Bonus9Click, 12, "9"}, {"Bonus7", &BonusPanel::Bonus7Click, 13, "7"},
+      {"Bonus5", &BonusPanel::Bonus5Click, 14, "5"}, {"Bonus4", &BonusPanel::Bonus4Click, 15, "4"},
+      {"Bonus6", &BonusPanel::Bonus6Click, 16, "6"}, {"Bonus8", &BonusPanel::Bonus8Click, 17, "8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpBoard({"1"});
+    panel.ResetBonuses();
+    panel.ZmienBonusBomba(c.price + 1);
+    random.Script({0, 0});
+    PressBomb();
+    (panel.*c.click)();
+    EXPECT_EQ(Held(), std::string(c.held) + "B");
+    EXPECT_EQ(game.state.BonusBomba.Tag, 1);
+    EXPECT_EQ(game.state.ImageBonus7.visible, std::string(c.name) == "Bonus7");
+    for (auto* b : {&game.state.Bonus4, &game.state.Bonus6, &game.state.Bonus8}) {
+      EXPECT_NE(b->cursor, Cursor::crSizeAll);
+    }
+    random.Seed(1);
+  }
+}
+
+TEST_F(BombTest, ClickingTheArmedBomb) {
+  SetUpBoard({"1.3"});
+  panel.ZmienBonusBomba(1);
+  random.Script({0});
+  PressBomb();
+  EXPECT_EQ(Held(), "B") << "counter 1 offers nothing";
+  PressBomb();
+  EXPECT_TRUE(game.state.BonusBomba.down);
+  EXPECT_EQ(game.state.BonusBomba.Tag, 1) << "no new colour for the last point";
+  EXPECT_EQ(game.state.BBWybKolor.Tag, 1);
+
+  panel.ZmienBonusBomba(4);
+  random.Script({1});  // colour 2 is not on the board: the next one that is, 3
+  PressBomb();
+  EXPECT_TRUE(game.state.BonusBomba.down);
+  EXPECT_EQ(game.state.BonusBomba.Tag, 4);
+  EXPECT_EQ(game.state.BBWybKolor.Tag, 3);
+  EXPECT_TRUE(game.state.ImageBonusBomba.visible);
+}
+
+TEST_F(BombTest, NoBallToAimAtRefusesToArm) {
+  SetUpBoard({"8"});
+  panel.ZmienBonusBomba(5);
+  PressBomb();
+  EXPECT_FALSE(game.state.BonusBomba.down);
+  EXPECT_EQ(game.state.BonusBomba.Tag, 5);
+  EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
+  EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+}
+
+}  // namespace
+}  // namespace orbelia::test
