@@ -6,6 +6,13 @@
 
 #include "AlphaRuns.h"
 
+namespace {
+
+// An X11 shape request carries at most about 32,760 rectangles; past that the window vanishes.
+constexpr int kMaxMaskRects = 32000;
+
+}  // namespace
+
 QRegion PngAlphaToRegion(const QImage& picture, unsigned char threshold) {
   if (picture.isNull()) return QRegion();
   if (!picture.hasAlphaChannel()) return QRegion(picture.rect());
@@ -20,6 +27,10 @@ void ShapeWindowFromPng(QWidget& window, const QImage& background, unsigned char
     return;
   }
   const QRegion shape = PngAlphaToRegion(background, threshold);
+  if (shape.rectCount() > kMaxMaskRects) {
+    window.clearMask();  // a plain window beats one that is not there at all
+    return;
+  }
   // Qt reads an empty mask as "no mask"; one pixel outside the window leaves nothing of it.
   window.setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
 }

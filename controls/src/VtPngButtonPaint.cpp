@@ -47,10 +47,8 @@ void TVtPngButton::paintEvent(QPaintEvent*) {
   if (f.FDown && enabled) f.FState = TButtonState::bsDown;
   if (f.FGlyphState != gsOver && f.FGlyphState != gsNone) f.FGlyphState = GlyphForState(f.FState);
 
-  // System colours of the normal group: an engraved caption must not fade with the widget.
+  // Colours come from the normal group: an engraved caption must not fade with the widget.
   const QPalette& pal = palette();
-  const QColor highlight = pal.color(QPalette::Normal, QPalette::Light);
-  const QColor shade = pal.color(QPalette::Normal, QPalette::Dark);
 
   QPainter painter(this);
   painter.setFont(font());
@@ -100,9 +98,9 @@ void TVtPngButton::paintEvent(QPaintEvent*) {
     painter.drawText(line, kCaptionFlags, f.FCaption);
   } else {
     if (f.FDown && f.FBorder) line.translate(1, 1);
-    painter.setPen(highlight);
+    painter.setPen(pal.color(QPalette::Normal, QPalette::Light));
     painter.drawText(line.translated(1, 1), kCaptionFlags, f.FCaption);
-    painter.setPen(shade);
+    painter.setPen(pal.color(QPalette::Normal, QPalette::Dark));
     painter.drawText(line, kCaptionFlags, f.FCaption);
   }
 }

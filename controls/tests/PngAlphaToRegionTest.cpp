@@ -152,11 +152,16 @@ TEST(ShapeWindowFromPngTest, MaskFollowsTheBackground) {
   };
   QImage opaque(64, 48, QImage::Format_RGB32);
   opaque.fill(Qt::white);
+  QImage checkerboard(400, 200, QImage::Format_ARGB32);  // 40,000 runs, no two rows alike
+  for (int y = 0; y < checkerboard.height(); ++y)
+    for (int x = 0; x < checkerboard.width(); ++x)
+      checkerboard.setPixel(x, y, qRgba(0, 0, 0, (x + y) % 2 ? 255 : 0));
   const Case cases[] = {
       {"with holes", PictureFromRows({"#.##", "####"}), true, {{0, 0}, {3, 1}}, {{1, 0}, {5, 5}}},
       {"fully transparent", SolidPicture({64, 48}, Qt::transparent), true, {}, {{0, 0}, {5, 5}}},
       {"no alpha", opaque, false, {}, {}},
       {"no picture", QImage(), false, {}, {}},
+      {"too ragged for X11", checkerboard, false, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,7 +16,8 @@ inline constexpr unsigned char kWindowShapeThreshold = 200;
 QRegion PngAlphaToRegion(const QImage& picture, unsigned char threshold);
 
 // Gives a frameless window the outline of its background picture. Without an alpha channel (or
-// without a picture) the window stays a plain rectangle. A fully transparent picture leaves
-// nothing of the window to see or click.
+// without a picture) the window stays a plain rectangle, and so does it when the outline is too
+// ragged for an X11 mask even after merging (a fine checkerboard of alpha, say). A fully
+// transparent picture leaves nothing of the window to see or click.
 void ShapeWindowFromPng(QWidget& window, const QImage& background,
                         unsigned char threshold = kWindowShapeThreshold);
