@@ -1,0 +1,20 @@
+#include "builtin_look.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE declares the resource's initialiser in the enclosing namespace, so it must be
+// called from the global one.
+static void registerLookResources() {
+  Q_INIT_RESOURCE(look);
+}
+
+namespace orbelia::look {
+
+void initBuiltinLook() {
+  // Referencing the initialiser also keeps the linker from dropping the resource object, which
+  // nothing else in a static library refers to.
+  static const bool registered = (registerLookResources(), true);
+  Q_UNUSED(registered);
+}
+
+}  // namespace orbelia::look

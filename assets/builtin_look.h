@@ -1,0 +1,82 @@
+// The game's built-in look: pictures and sounds drawn at build time and compiled into the
+// orbelia_assets library as Qt resources under ":/look/".
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+namespace orbelia::look {
+
+// Makes the resources loadable; call once at start-up before loading any of them. Calling it
+// again does no harm.
+void initBuiltinLook();
+
+// ":/look/<name>.png" and ":/look/<name>.wav".
+inline QString lookPath(QStringView name, QStringView extension) {
+  QString path = QStringLiteral(":/look/");
+  path.append(name).append(u'.').append(extension);
+  return path;
+}
+inline QString picturePath(QStringView name) {
+  return lookPath(name, u"png");
+}
+inline QString soundPath(QStringView name) {
+  return lookPath(name, u"wav");
+}
+
+// A state button's four pictures carry the names a skin gives them: "<control>_GlyphUp" and so on.
+enum class Glyph { Up, Down, Over, Disable };
+inline QString glyphName(QStringView control, Glyph glyph) {
+  constexpr QStringView kSuffix[] = {u"_GlyphUp", u"_GlyphDown", u"_GlyphOver", u"_GlyphDisable"};
+  return control.toString().append(kSuffix[int(glyph)]);
+}
+inline QString glyphPath(QStringView control, Glyph glyph) {
+  return picturePath(glyphName(control, glyph));
+}
+
+// Window backgrounds (main, player, settings: 1024 x 768; about: 430 x 250), shaped by alpha.
+inline constexpr QStringView kMainBackground = u"ImageBgn";
+inline constexpr QStringView kPlayerBackground = u"ImageUBgn";
+inline constexpr QStringView kSettingsBackground = u"ImageSBgn";
+inline constexpr QStringView kAboutBackground = u"ImageInfoBgn";
+// Nine 45 x 45 balls in one 405 x 45 strip: 0 special, 1..7 colours, 8 the black joker.
+inline constexpr QStringView kBallStrip = u"ImageStart";
+// The 58 x 59 cell tile, the 52 x 52 blast sprite (olive background), the 120 x 120 default
+// player photo and the 128 x 128 application icon.
+inline constexpr QStringView kCellTile = u"ImageQuad";
+inline constexpr QStringView kBlast = u"ImageBlast";
+inline constexpr QStringView kDefaultPhoto = u"ImagePhoto";
+inline constexpr QStringView kAppIcon = u"AppIcon";
+
+// Buttons that have all four state pictures. The about window's close button uses BtnClose's.
+inline constexpr std::array<QStringView, 23> kButtonsWithGlyphs{
+    u"BtnClose",      u"BtnFullscreen", u"BtnHide",   u"BtnHide2",  u"BtnRestart",    u"BtnSetting",
+    u"BtnUserChange", u"BtnLevel1",     u"BtnLevel2", u"BtnLevel3", u"BtnListOnline", u"BtnListALL",
+    u"BtnListOne",    u"BonusBomba",    u"Bonus2",    u"Bonus3",    u"Bonus9",        u"Bonus7",
+    u"Bonus5",        u"Bonus4",        u"Bonus6",    u"Bonus8",    u"SuperBonus"};
+
+// The nine sounds, by the names the game plays them with.
+inline constexpr std::array<QStringView, 9> kSoundNames{
+    u"SoundGunShot", u"Sounderror",      u"SoundBonus", u"SoundClap", u"SoundZnik",
+    u"SoundClick",   u"SoundClickBonus", u"SoundBeep",  u"SoundPik"};
+
+// Colours the pictures were drawn for. The bonus buttons are opaque: give them kBonusPanelColor
+// so any part they do not cover blends into the panel; Bonus8's caption reads best in
+// kPanelTextColor, the captions of the light main-window buttons in kCaptionColor. Values are
+// 0xAARRGGBB, as QRgb.
+inline constexpr std::uint32_t kBonusPanelColor = 0xff241f5c;
+inline constexpr std::uint32_t kPanelTextColor = 0xfffdcf9c;
+inline constexpr std::uint32_t kCaptionColor = 0xff2a1f45;
+
+// Places the main background leaves room for where the built-in layout does not fix them.
+struct Slot {
+  int x, y, width, height;
+};
+inline constexpr Slot kBtnListOnline{13, 384, 62, 24};
+inline constexpr Slot kBtnListALL{77, 384, 62, 24};
+inline constexpr Slot kBtnListOne{141, 384, 62, 24};
+inline constexpr int kLevelButtonSize = 30;
+
+}  // namespace orbelia::look

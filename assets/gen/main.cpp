@@ -1,0 +1,90 @@
+// Draws the built-in look into a folder, with the resource list that compiles it in.
+//   orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "backgrounds.h"
+#include "buttons.h"
+#include "proof.h"
+#include "sounds.h"
+#include "sprites.h"
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+QByteArray resourceList(const lookgen::LookItems& items) {
+  QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/look\">\n";
+  for (const auto& item : items)
+    qrc +=
+        "  <file>" + item.name.toUtf8() + (item.picture.isNull() ? ".wav" : ".png") + "</file>\n";
+  qrc += "</qresource>\n</RCC>\n";
+  return qrc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Pictures need fonts, which need a GUI application; it must never wait for a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.isEmpty()) {
+    std::fprintf(stderr,
+                 "usage: orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]\n");
+    return 2;
+  }
+  for (const char* family : {"Comic Neue", "Liberation Serif"})
+    if (!QFontDatabase::families().contains(QString::fromLatin1(family)))
+      std::fprintf(stderr, "orbelia-lookgen: font \"%s\" is missing; captions will fall back\n",
+                   family);
+
+  lookgen::LookItems items;
+  for (auto&& part : {lookgen::drawBackgrounds(), lookgen::drawSprites(), lookgen::drawButtons(),
+                      lookgen::makeSounds()})
+    items.insert(items.end(), part.begin(), part.end());
+
+  const QDir out(args.first());
+  if (!out.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "orbelia-lookgen: cannot create %s\n", qPrintable(args.first()));
+    return 1;
+  }
+  for (const auto& item : items) {
+    if (item.picture.isNull()) {
+      if (!writeFile(out.filePath(item.name + ".wav"), item.wave)) return 1;
+    } else if (!item.picture.save(out.filePath(item.name + ".png"), "PNG")) {
+      std::fprintf(stderr, "orbelia-lookgen: cannot write %s.png\n", qPrintable(item.name));
+      return 1;
+    }
+  }
+  // Written last: the build treats it as the sign that the whole set is there.
+  if (!writeFile(out.filePath(QStringLiteral("look.qrc")), resourceList(items))) return 1;
+
+  if (args.contains(QLatin1String("--list"))) {
+    QTextStream list(stdout);
+    for (const auto& item : items) {
+      const QString size =
+          item.picture.isNull()
+              ? QStringLiteral("%1 bytes").arg(item.wave.size())
+              : QStringLiteral("%1 x %2").arg(item.picture.width()).arg(item.picture.height());
+      list << item.name << (item.picture.isNull() ? ".wav" : ".png") << '\t' << size << '\t'
+           << item.role << '\n';
+    }
+  }
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == QLatin1String("--sheet")) lookgen::contactSheet(items).save(args[i + 1]);
+    if (args[i] == QLatin1String("--mock")) lookgen::mainWindowMock(items).save(args[i + 1]);
+  }
+  return 0;
+}

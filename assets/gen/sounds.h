@@ -1,0 +1,12 @@
+// The nine sounds, synthesised as 16-bit mono PCM WAV files at 22050 Hz.
+#pragma once
+
+#include "look_item.h"
+
+namespace lookgen {
+
+inline constexpr int kSampleRate = 22050;
+
+LookItems makeSounds();
+
+}  // namespace lookgen
