@@ -315,6 +315,12 @@ void BonusPanel::DeleteBallClick() {
   const int k = CellIndex(s.ClickedCell.col, s.ClickedCell.row);
   if (s.KulkaAnim.Tag == k) s.KulkaAnim.visible = false;
   BoardCell& cell = s.BoardGrid[k];
+  // Armed before a new game cleared the panel, the eraser has nothing left to spend.
+  if (s.Bonus5.Tag <= 0) {
+    s.Bonus5.style = ButtonStyle::btNormal;
+    s.BoardCursor = Cursor::crHandPoint;
+    return;
+  }
   if (cell.color > 0) {
     s.Bonus5.style = ButtonStyle::btNormal;
     --s.Bonus5.Tag;

@@ -63,8 +63,10 @@ void Game::Ruch(int from, int to) {
   s.WalkerPos = source;
   Uzup_Tab();
   s.MovingColor = s.colorAt(source);
-  // The selected ball may have been taken off the board by a bonus meanwhile.
-  if (s.MovingColor == 0) {
+  // The selected ball may be gone or on its way out (struck, spinning away): such a ball
+  // would never arrive, and the board would wait for it forever.
+  const BoardCell& ball = s.BoardGrid[from];
+  if (s.MovingColor == 0 || ball.vanishSize > 0 || ball.marked) {
     s.MoveFailed = 1;
     return;
   }

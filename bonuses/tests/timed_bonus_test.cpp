@@ -173,3 +173,24 @@ TEST_F(TimedBonusTest, SuperBonusGivesEverything) {
 
 }  // namespace
 }  // namespace orbelia::test
+
+namespace orbelia::test {
+namespace {
+
+TEST_F(TimedBonusTest, EraserArmedAcrossANewGameDeletesNothing) {
+  SetUpBoard({"12"});
+  game.state.Bonus5.enabled = true;
+  game.state.Bonus5.Tag = 3;
+  panel.Bonus5Click();
+  game.Restart();
+  const std::string board = BoardString(game);
+  const int ball = static_cast<int>(board.find_first_not_of('0')) + 1;
+  Click(CellColumn(ball), CellRow(ball));
+  EXPECT_EQ(game.state.Bonus5.Tag, 0);
+  EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btNormal);
+  EXPECT_EQ(game.state.BoardGrid[ball].marked, 0);
+  EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+}
+
+}  // namespace
+}  // namespace orbelia::test

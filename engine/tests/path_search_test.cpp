@@ -111,6 +111,29 @@ TEST_F(PathSearchTest, BlackBallNeverLandsNextToAnotherBlack) {
   }
 }
 
+TEST_F(PathSearchTest, BallOnItsWayOutCannotMove) {
+  struct Case {
+    const char* name;
+    void (*prepare)(BoardCell&);
+  };
+  const Case cases[] = {
+      {"spinning away", [](BoardCell& c) { c.vanishSize = 50, c.targetX = 500; }},
+      {"struck", [](BoardCell& c) { c.marked = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpBoard({"1"});
+    Click(1, 1);
+    c.prepare(game.state.BoardGrid[1]);
+    effects.sounds.clear();
+    Click(5, 1);
+    EXPECT_EQ(game.state.MoveFailed, 1);
+    EXPECT_EQ(effects.sounds, std::vector<std::string>{"SoundError"});
+    EXPECT_EQ(game.state.BoardReady, 1);
+    EXPECT_TRUE(Settle(game));
+  }
+}
+
 TEST_F(PathSearchTest, SegmentStepFollowsTheBallSpeed) {
   struct Case {
     int slider, step;
