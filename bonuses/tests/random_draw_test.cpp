@@ -188,7 +188,9 @@ TEST_F(RandomDrawTest, BombCounterPaysForTheDraw) {
     EXPECT_EQ(game.state.BonusBomba.Tag, c.after);
     EXPECT_EQ(game.state.BonusBomba.enabled, c.after != 0);
     EXPECT_EQ(random.ScriptedLeft(), c.drew ? 0u : 1u);
-    if (c.armed) EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
+    if (c.armed) {
+      EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
+    }
     random.Seed(1);  // drop what the refused draw left queued
     game.state.BonusBomba.down = false;
   }

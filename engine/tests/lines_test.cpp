@@ -62,11 +62,15 @@ TEST_F(LinesTest, StrikesAndScores) {
     EXPECT_EQ(game.state.TimerZnik.enabled, c.points > 0);
     const bool clap = !effects.sounds.empty() && effects.sounds[0] == "SoundClap";
     EXPECT_EQ(clap, c.count > 10);
-    if (c.points > 0) EXPECT_EQ(game.state.FloatingText.text, std::to_string(c.points));
+    if (c.points > 0) {
+      EXPECT_EQ(game.state.FloatingText.text, std::to_string(c.points));
+    }
     for (const Point& p : c.left) EXPECT_NE(game.state.ColorGrid[p.col][p.row], 0) << p;
     // Struck balls stay on the board (marked) until they have vanished.
     for (int i = 1; i <= 81; ++i) {
-      if (game.state.BoardGrid[i].marked) EXPECT_NE(game.state.BoardGrid[i].color, 0);
+      if (game.state.BoardGrid[i].marked) {
+        EXPECT_NE(game.state.BoardGrid[i].color, 0);
+      }
     }
     game.state.TimerBonusX3.enabled = game.state.TimerBonusOOOO.enabled = false;
   }

@@ -102,11 +102,21 @@ void ExpectPanelAgrees(const GameState& s) {
   }
   auto held = [](const ButtonState& b) { return b.enabled && b.cursor != Cursor::crSizeAll; };
   auto offered = [](const ButtonState& b) { return b.cursor == Cursor::crSizeAll; };
-  if (!offered(s.Bonus4)) ASSERT_EQ(s.Bonus4.enabled, s.TimerBonusX3.enabled);
-  if (!offered(s.Bonus6)) ASSERT_EQ(s.Bonus6.enabled, s.TimerBonusOOOO.enabled);
-  if (held(s.Bonus4)) ASSERT_TRUE(s.LBonus4.visible);
-  if (held(s.Bonus6)) ASSERT_TRUE(s.LBonus6.visible);
-  if (held(s.Bonus8)) ASSERT_TRUE(s.LBonus8.visible);
+  if (!offered(s.Bonus4)) {
+    ASSERT_EQ(s.Bonus4.enabled, s.TimerBonusX3.enabled);
+  }
+  if (!offered(s.Bonus6)) {
+    ASSERT_EQ(s.Bonus6.enabled, s.TimerBonusOOOO.enabled);
+  }
+  if (held(s.Bonus4)) {
+    ASSERT_TRUE(s.LBonus4.visible);
+  }
+  if (held(s.Bonus6)) {
+    ASSERT_TRUE(s.LBonus6.visible);
+  }
+  if (held(s.Bonus8)) {
+    ASSERT_TRUE(s.LBonus8.visible);
+  }
   if (held(s.Bonus5)) {
     ASSERT_GT(s.Bonus5.Tag, 0);
     ASSERT_TRUE(s.LBonus5.visible);
@@ -117,7 +127,9 @@ void ExpectPanelAgrees(const GameState& s) {
     ASSERT_GE(s.Bonus7.Tag, 1);
     ASSERT_LE(s.Bonus7.Tag, 7);
   }
-  if (s.BonusBomba.down) ASSERT_TRUE(s.ImageBonusBomba.visible);
+  if (s.BonusBomba.down) {
+    ASSERT_TRUE(s.ImageBonusBomba.visible);
+  }
   ASSERT_GE(s.Bonus5.Tag, 0);
 }
 
