@@ -99,25 +99,18 @@ void BonusPanel::GiveDeletions() {
   s.LBonus5.visible = true;
 }
 
-void BonusPanel::ResetBonuses() {
+// What every clearing of the panel drops: the bonuses held by a button alone (the two
+// countdowns' buttons and labels included; their timers are each caller's concern).
+void BonusPanel::DropHeldBonuses() {
   GameState& s = game_.state;
-  s.BonusBomba.enabled = false;
-  s.BonusBomba.Tag = 0;
-  s.BonusBomba.caption = "0";
-  s.Bonus1.enabled = false;
-  s.Bonus1.caption = "?";
   s.Bonus2.enabled = false;
   s.Bonus3.Tag = 0;
   s.Bonus3.enabled = false;
   s.Bonus9.enabled = false;
   s.Bonus4.enabled = false;
   s.LBonus4.visible = false;
-  s.TimerBonusX3.enabled = false;
-  s.TimerBonusX3.Tag = 0;
-  s.TimerBonusOOOO.enabled = false;
   s.Bonus6.enabled = false;
   s.LBonus6.visible = false;
-  s.TimerBonusOOOO.Tag = 0;
   s.Bonus5.enabled = false;
   s.LBonus5.visible = false;
   s.Bonus5.Tag = 0;
@@ -125,6 +118,30 @@ void BonusPanel::ResetBonuses() {
   s.Bonus7.Tag = 0;
   s.Bonus7.enabled = false;
   s.SuperBonus.enabled = false;
+}
+
+void BonusPanel::DropBombAndChance() {
+  GameState& s = game_.state;
+  s.BonusBomba.enabled = false;
+  s.BonusBomba.Tag = 0;
+  s.BonusBomba.caption = "0";
+  s.Bonus1.enabled = false;
+  s.Bonus1.caption = "?";
+}
+
+void BonusPanel::StopCountdowns() {
+  GameState& s = game_.state;
+  s.TimerBonusX3.enabled = false;
+  s.TimerBonusX3.Tag = 0;
+  s.TimerBonusOOOO.enabled = false;
+  s.TimerBonusOOOO.Tag = 0;
+}
+
+void BonusPanel::ResetBonuses() {
+  GameState& s = game_.state;
+  DropBombAndChance();
+  DropHeldBonuses();
+  StopCountdowns();
   s.TimerBonusBlack.enabled = false;
   s.Bonus8.enabled = false;
   s.LBonus8.visible = false;
@@ -192,28 +209,29 @@ void BonusPanel::StartBlackBall() {
   game_.SetAnnounced(3, kBlack);
 }
 
-void BonusPanel::TimerBonusX3Timer() {
-  GameState& s = game_.state;
-  if (s.TimerBonusX3.Tag < 2) {
-    s.Bonus4.enabled = false;
-    s.LBonus4.visible = false;
-    s.TimerBonusX3.enabled = false;
+namespace {
+// One second of a points countdown: the bonus ends on the tick that finds one second left.
+void TickCountdown(TimerState& timer, ButtonState& button, LabelState& label,
+                   std::string (*caption)(int)) {
+  if (timer.Tag < 2) {
+    button.enabled = false;
+    label.visible = false;
+    timer.enabled = false;
     return;
   }
-  --s.TimerBonusX3.Tag;
-  s.LBonus4.caption = CountdownCaption(s.TimerBonusX3.Tag);
+  --timer.Tag;
+  label.caption = caption(timer.Tag);
+}
+}  // namespace
+
+void BonusPanel::TimerBonusX3Timer() {
+  GameState& s = game_.state;
+  TickCountdown(s.TimerBonusX3, s.Bonus4, s.LBonus4, &CountdownCaption);
 }
 
 void BonusPanel::TimerBonusOOOOTimer() {
   GameState& s = game_.state;
-  if (s.TimerBonusOOOO.Tag < 2) {
-    s.Bonus6.enabled = false;
-    s.LBonus6.visible = false;
-    s.TimerBonusOOOO.enabled = false;
-    return;
-  }
-  --s.TimerBonusOOOO.Tag;
-  s.LBonus6.caption = FourBallCaption(s.TimerBonusOOOO.Tag);
+  TickCountdown(s.TimerBonusOOOO, s.Bonus6, s.LBonus6, &FourBallCaption);
 }
 
 void BonusPanel::TimerBonusBlackTimer() {

@@ -76,6 +76,9 @@ class BonusPanel : public GameHooks {
   void GiveDeletions();
   void Salvo(bool columns);
   void ClearPanel();
+  void DropHeldBonuses();
+  void DropBombAndChance();
+  void StopCountdowns();
   void ExtraBatches();
   void EndBlackBall();
   int VanishSize() const;

@@ -213,25 +213,8 @@ void BonusPanel::Salvo(bool columns) {
 
 void BonusPanel::ClearPanel() {
   GameState& s = game_.state;
-  s.Bonus2.enabled = false;
-  s.Bonus3.Tag = 0;
-  s.Bonus3.enabled = false;
-  s.Bonus9.enabled = false;
-  s.Bonus4.enabled = false;
-  s.LBonus4.visible = false;
-  s.TimerBonusX3.enabled = false;
-  s.TimerBonusX3.Tag = 0;
-  s.Bonus6.enabled = false;
-  s.LBonus6.visible = false;
-  s.TimerBonusOOOO.enabled = false;
-  s.TimerBonusOOOO.Tag = 0;
-  s.Bonus5.enabled = false;
-  s.LBonus5.visible = false;
-  s.Bonus5.Tag = 0;
-  s.ImageBonus7.visible = false;
-  s.Bonus7.Tag = 0;
-  s.Bonus7.enabled = false;
-  s.SuperBonus.enabled = false;
+  DropHeldBonuses();
+  StopCountdowns();
   if (s.TimerBonusBlack.enabled) {
     s.TimerBonusBlack.Tag = 1;
     TimerBonusBlackTimer();

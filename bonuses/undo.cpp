@@ -40,28 +40,10 @@ void BonusPanel::Bonus9Click() {
   game_.SetScore(u.score);
   Kursor_Na_Wynik();
 
-  s.BonusBomba.Tag = 0;
-  s.BonusBomba.caption = "0";
-  s.BonusBomba.enabled = false;
-  s.Bonus1.enabled = false;
-  s.Bonus1.caption = "?";
-  s.Bonus2.enabled = false;
-  s.Bonus3.enabled = false;
-  s.Bonus3.Tag = 0;
-  s.Bonus4.enabled = false;
-  s.LBonus4.visible = false;
-  s.Bonus5.enabled = false;
-  s.LBonus5.visible = false;
-  s.Bonus5.Tag = 0;
-  s.Bonus6.enabled = false;
-  s.LBonus6.visible = false;
-  s.ImageBonus7.visible = false;
-  s.Bonus7.enabled = false;
-  s.Bonus7.Tag = 0;
+  DropBombAndChance();
+  DropHeldBonuses();
   s.Bonus8.enabled = false;
   s.LBonus8.visible = false;
-  s.Bonus9.enabled = false;
-  s.SuperBonus.enabled = false;
 
   const uint8_t* slot = &u.bytes[84];  // slot[1..10]
   if (slot[1] == 1) s.Bonus1.enabled = true;
