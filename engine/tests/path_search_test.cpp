@@ -83,6 +83,29 @@ TEST_F(PathSearchTest, EnclosedDestinationFailsAndLeavesEverythingAlone) {
   EXPECT_LE(game.state.RouteCount, kRouteCapacity + 1);
 }
 
+TEST_F(PathSearchTest, WalkThatWouldOverflowTheRouteFails) {
+  // Boards where the walk towards later waypoints, after an earlier one failed, records more
+  // than the Route holds.
+  struct Case {
+    const char* board;
+    int from, to;
+  };
+  const Case cases[] = {
+      {"420650005000551124070100106472307000304056400027700520000000603560062700000050642", 5, 60},
+      {"030011110245507127000006500300007406100000440000160030555030606406212010027715034", 2, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board);
+    ASSERT_TRUE(SetBoard(game, c.board));
+    game.Ruch(c.from, c.to);
+    EXPECT_EQ(game.state.MoveFailed, 1);
+    EXPECT_EQ(game.state.RouteCount, kRouteCapacity + 1);
+    EXPECT_EQ(game.state.Route[kRouteCapacity + 1], Point{});
+    EXPECT_EQ(BoardString(game), c.board);
+    EXPECT_EQ(game.state.ColorGrid[CellColumn(c.from)][CellRow(c.from)], c.board[c.from - 1] - '0');
+  }
+}
+
 TEST_F(PathSearchTest, SuccessfulMoveTakesTheUndoSnapshot) {
   SetUpBoard({"1"});
   game.Ruch(CellIndex(1, 1), CellIndex(3, 1));
