@@ -1,20 +1,187 @@
 #include "bonus_panel_view.h"
 
-#include <QWidget>
+#include <QAnyStringView>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <array>
+#include <vector>
+
+#include "controls/VtPngButton.h"
+#include "cursor_shape.h"
+#include "game.h"
+#include "panel_controls.h"
+#include "panel_widgets.h"
 
 namespace orbelia {
 
-// Placeholder until the panel's widgets land: nothing is shown yet.
-struct BonusPanelView::Impl {};
+namespace {
+
+TVtPngButton::TButtonStyle WidgetStyle(ButtonStyle style) {
+  switch (style) {
+    case ButtonStyle::btFlat:
+      return TVtPngButton::btFlat;
+    case ButtonStyle::btSpeed:
+      return TVtPngButton::btSpeed;
+    case ButtonStyle::btSpeedFlat:
+      return TVtPngButton::btSpeedFlat;
+    case ButtonStyle::btNormal:
+      break;
+  }
+  return TVtPngButton::btNormal;
+}
+
+bool SameText(const QString& shown, const std::string& text) {
+  return QAnyStringView::equal(shown, QUtf8StringView(text));
+}
+
+// Every setter below runs only when the value differs from what the widget shows, so a Sync
+// with nothing changed repaints nothing.
+void ShowButton(TVtPngButton& widget, const ButtonState& state) {
+  if (widget.isEnabledTo(widget.parentWidget()) != state.enabled) widget.setEnabled(state.enabled);
+  if (!SameText(widget.Caption(), state.caption))
+    widget.SetCaption(QString::fromStdString(state.caption));
+  const Qt::CursorShape shape = CursorShape(state.cursor);
+  if (widget.cursor().shape() != shape) widget.setCursor(shape);
+  // The style first: it decides whether the button can be down at all.
+  widget.SetButtonStyle(WidgetStyle(state.style));
+  if (widget.Down() != state.down) widget.SetDown(state.down);
+  widget.SetTag(state.Tag);
+}
+
+void ShowLabel(QLabel& widget, const LabelState& state) {
+  if (!SameText(widget.text(), state.caption)) {
+    const QString text = QString::fromStdString(state.caption);
+    widget.setText(text);
+    // Like a self-sizing label, it grows to fit a longer text ("(00:29)", "x12") instead of
+    // clipping it; the laid-out size stays the least.
+    const int needed = widget.fontMetrics().horizontalAdvance(text);
+    if (needed > widget.width()) widget.resize(needed, widget.height());
+  }
+  if (widget.isHidden() == state.visible) widget.setVisible(state.visible);
+}
+
+}  // namespace
+
+struct BonusPanelView::Impl {
+  struct Button {
+    const panel::ButtonControl* control;
+    TVtPngButton* widget;
+  };
+  struct Label {
+    const panel::LabelControl* control;
+    QLabel* widget;
+  };
+  // A ball picture and the tile it shows (-1: none yet).
+  struct Picture {
+    QLabel* widget;
+    int shown = -1;
+  };
+
+  Impl(Game& g, BonusPanel& p) : game(g), panel(p) {}
+
+  QPixmap BallPixmap(int tile, int size) const {
+    if (tile < 0 || tile >= int(balls.size()) || balls[tile].isNull()) return QPixmap();
+    const QImage& ball = balls[tile];
+    if (size <= 0) return QPixmap::fromImage(ball);
+    return QPixmap::fromImage(
+        ball.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+
+  void ShowPicture(Picture& picture, const LabelState& state, int size) {
+    if (state.visible && picture.shown != state.Tag) {
+      picture.widget->setPixmap(BallPixmap(state.Tag, size));
+      picture.shown = state.Tag;
+    }
+    if (picture.widget->isHidden() == state.visible) picture.widget->setVisible(state.visible);
+  }
+
+  Game& game;
+  BonusPanel& panel;
+  std::vector<Button> buttons;
+  std::vector<Label> labels;
+  Picture imageBonus7;
+  Picture imageBonusBomba;
+  QLabel* bombColor = nullptr;
+  std::array<QImage, 9> balls;
+  std::vector<QPointer<QWidget>> owned;  // gathered when the view goes
+};
 
 BonusPanelView::BonusPanelView(QWidget* window, Game& game, BonusPanel& panel)
-    : QObject(window), impl_(std::make_unique<Impl>()) {
-  (void)game;
-  (void)panel;
+    : QObject(window), impl_(std::make_unique<Impl>(game, panel)) {
+  // Buttons first, so the labels and pictures that overlap their edges lie above them.
+  for (const panel::ButtonControl& control : panel::kButtons) {
+    TVtPngButton* widget = panel::MakeButton(window, control);
+    impl_->buttons.push_back({&control, widget});
+    if (control.pressHandler) {
+      connect(widget, &TVtPngButton::OnMouseDown, this,
+              [this, &control] { impl_->panel.MouseDown(control.name); });
+    }
+    connect(widget, &TVtPngButton::OnClick, this, [this, &control, widget] {
+      ButtonState& state = impl_->game.state.*(control.state);
+      // A speed button has flipped its Down before its click: the rules read it from the state.
+      if (state.style == ButtonStyle::btSpeed || state.style == ButtonStyle::btSpeedFlat)
+        state.down = widget->Down();
+      (impl_->panel.*(control.click))();
+      Sync();
+      emit Changed();
+    });
+  }
+  for (const panel::LabelControl& control : panel::kLabels)
+    impl_->labels.push_back({&control, panel::MakeLabel(window, control)});
+  impl_->imageBonus7.widget =
+      panel::MakeBallPicture(window, QStringLiteral("ImageBonus7"), panel::kImageBonus7, true);
+  impl_->imageBonusBomba.widget = panel::MakeBallPicture(window, QStringLiteral("ImageBonusBomba"),
+                                                         panel::kImageBonusBomba, false);
+  impl_->bombColor = panel::MakeStateLabel(window, QStringLiteral("BBWybKolor"));
+  Sync();
 }
-BonusPanelView::~BonusPanelView() = default;
-void BonusPanelView::SetBallImages(const QImage*) {}
-void BonusPanelView::Sync() {}
-QWidget* BonusPanelView::Control(const QString&) const { return nullptr; }
+
+BonusPanelView::~BonusPanelView() {
+  // The controls go with the view; the window may outlive it (or be going down already).
+  for (const Impl::Button& b : impl_->buttons) impl_->owned.emplace_back(b.widget);
+  for (const Impl::Label& l : impl_->labels) impl_->owned.emplace_back(l.widget);
+  impl_->owned.emplace_back(impl_->imageBonus7.widget);
+  impl_->owned.emplace_back(impl_->imageBonusBomba.widget);
+  impl_->owned.emplace_back(impl_->bombColor);
+  for (const QPointer<QWidget>& widget : impl_->owned) delete widget.data();
+}
+
+void BonusPanelView::SetBallImages(const QImage* balls) {
+  for (size_t i = 0; i < impl_->balls.size(); ++i) {
+    QImage tile = balls ? balls[i] : QImage();
+    // A tile without alpha is transparent where it has its top-left pixel's colour.
+    if (!tile.isNull() && !tile.hasAlphaChannel()) {
+      const QImage mask = tile.createMaskFromColor(tile.pixel(0, 0), Qt::MaskOutColor);
+      tile = tile.convertToFormat(QImage::Format_ARGB32);
+      tile.setAlphaChannel(mask);
+    }
+    impl_->balls[i] = tile;
+  }
+  impl_->imageBonus7.shown = -1;
+  impl_->imageBonusBomba.shown = -1;
+  Sync();
+}
+
+void BonusPanelView::Sync() {
+  const GameState& s = impl_->game.state;
+  for (const Impl::Button& b : impl_->buttons) ShowButton(*b.widget, s.*(b.control->state));
+  for (const Impl::Label& l : impl_->labels) ShowLabel(*l.widget, s.*(l.control->state));
+  impl_->ShowPicture(impl_->imageBonus7, s.ImageBonus7, 0);
+  impl_->ShowPicture(impl_->imageBonusBomba, s.ImageBonusBomba, panel::kBombPictureSize);
+}
+
+QWidget* BonusPanelView::Control(const QString& name) const {
+  for (const Impl::Button& b : impl_->buttons)
+    if (b.widget->objectName() == name) return b.widget;
+  for (const Impl::Label& l : impl_->labels)
+    if (l.widget->objectName() == name) return l.widget;
+  for (QWidget* other : {static_cast<QWidget*>(impl_->imageBonus7.widget),
+                         static_cast<QWidget*>(impl_->imageBonusBomba.widget),
+                         static_cast<QWidget*>(impl_->bombColor)})
+    if (other->objectName() == name) return other;
+  return nullptr;
+}
 
 }  // namespace orbelia
