@@ -15,121 +15,61 @@ struct ButtonControl {
   QRect place;
   const char* hint;
   TVtPngButton::TTextPos textPosition;
-  // Bold 13-pixel "Comic Sans MS" in black: the two counters written on the panel's slots.
-  bool counterFont;
-  // Painted opaque in the panel's colour (the pills that carry their label in the picture).
-  bool opaque;
-  // Mouse presses go to the rules, which play the bonus sounds.
-  bool pressHandler;
   ButtonState GameState::*state;
   void (BonusPanel::*click)();
+  // Bold 13-pixel "Comic Sans MS" in black: the two counters written on the panel's slots.
+  bool counterFont = false;
+  // Painted opaque in the panel's colour (the pills that carry their label in the picture).
+  bool opaque = true;
+  // Mouse presses go to the rules, which play the bonus sounds.
+  bool pressHandler = false;
 };
 
 using TP = TVtPngButton;
+using GS = GameState;
+using BP = BonusPanel;
 
 // Top to bottom, as the panel reads.
+// clang-format off
 inline const ButtonControl kButtons[] = {
-    {"Bonus1",
-     {810, 196, 54, 19},
-     "Bonus Losowy:\n? małe szanse na dobry Bonus\n?? szanse 50/50\n??? duże szanse na dobry "
-     "Bonus!",
-     TP::tpAbove,
-     true,
-     false,
-     true,
-     &GameState::Bonus1,
-     &BonusPanel::Bonus1Click},
-    {"BonusBomba",
-     {901, 196, 47, 19},
-     "Kasuj po bokach, w górze i w dół\nwylosowany Kolor!",
-     TP::tpRight,
-     true,
-     false,
-     true,
-     &GameState::BonusBomba,
-     &BonusPanel::BonusBombaClick},
-    {"Bonus2",
-     {810, 241, 152, 16},
-     "Zmień nadchodzące kolory!",
-     TP::tpNone,
-     false,
-     true,
-     true,
-     &GameState::Bonus2,
-     &BonusPanel::Bonus2Click},
-    {"Bonus3",
-     {810, 269, 152, 15},
-     "Wykonaj dwa ruchy!",
-     TP::tpNone,
-     false,
-     true,
-     true,
-     &GameState::Bonus3,
-     &BonusPanel::Bonus3Click},
-    {"Bonus9",
-     {810, 294, 152, 16},
-     "Cofnij ostatni ruch",
-     TP::tpNone,
-     false,
-     true,
-     true,
-     &GameState::Bonus9,
-     &BonusPanel::Bonus9Click},
-    {"Bonus7",
-     {810, 319, 152, 20},
-     "Usuń wszystkie orbelia \no podanym kolorze z planszy!",
-     TP::tpNone,
-     false,
-     true,
-     true,
-     &GameState::Bonus7,
-     &BonusPanel::Bonus7Click},
-    {"Bonus5",
-     {842, 354, 86, 16},
-     "Skasuj jedną dowolną kulkę",
-     TP::tpNone,
-     false,
-     true,
-     true,
-     &GameState::Bonus5,
-     &BonusPanel::Bonus5Click},
-    {"Bonus4",
-     {810, 378, 152, 15},
-     "Wszystkie zdobywane punkty mnożone przez 3!",
-     TP::tpOnGlyph,
-     false,
-     true,
-     false,
-     &GameState::Bonus4,
-     &BonusPanel::Bonus4Click},
-    {"Bonus6",
-     {809, 402, 152, 15},
-     "4 orbelia wystarczą do zniknięcia",
-     TP::tpOnGlyph,
-     false,
-     true,
-     false,
-     &GameState::Bonus6,
-     &BonusPanel::Bonus6Click},
-    {"Bonus8",
-     {811, 427, 151, 17},
-     "Kulka \"czarna\" zastępuje\ndowolną kulkę",
-     TP::tpRight,
-     false,
-     true,
-     false,
-     &GameState::Bonus8,
-     &BonusPanel::Bonus8Click},
-    {"SuperBonus",
-     {810, 456, 152, 16},
-     "Wszystkie Bonusy!",
-     TP::tpNone,
-     false,
-     true,
-     true,
-     &GameState::SuperBonus,
-     &BonusPanel::SuperBonusClick},
+    {.name = "Bonus1", .place = {810, 196, 54, 19},
+     .hint = "Bonus Losowy:\n? małe szanse na dobry Bonus\n?? szanse 50/50\n"
+             "??? duże szanse na dobry Bonus!",
+     .textPosition = TP::tpAbove, .state = &GS::Bonus1, .click = &BP::Bonus1Click,
+     .counterFont = true, .opaque = false, .pressHandler = true},
+    {.name = "BonusBomba", .place = {901, 196, 47, 19},
+     .hint = "Kasuj po bokach, w górze i w dół\nwylosowany Kolor!",
+     .textPosition = TP::tpRight, .state = &GS::BonusBomba, .click = &BP::BonusBombaClick,
+     .counterFont = true, .opaque = false, .pressHandler = true},
+    {.name = "Bonus2", .place = {810, 241, 152, 16}, .hint = "Zmień nadchodzące kolory!",
+     .textPosition = TP::tpNone, .state = &GS::Bonus2, .click = &BP::Bonus2Click,
+     .pressHandler = true},
+    {.name = "Bonus3", .place = {810, 269, 152, 15}, .hint = "Wykonaj dwa ruchy!",
+     .textPosition = TP::tpNone, .state = &GS::Bonus3, .click = &BP::Bonus3Click,
+     .pressHandler = true},
+    {.name = "Bonus9", .place = {810, 294, 152, 16}, .hint = "Cofnij ostatni ruch",
+     .textPosition = TP::tpNone, .state = &GS::Bonus9, .click = &BP::Bonus9Click,
+     .pressHandler = true},
+    {.name = "Bonus7", .place = {810, 319, 152, 20},
+     .hint = "Usuń wszystkie orbelia \no podanym kolorze z planszy!",
+     .textPosition = TP::tpNone, .state = &GS::Bonus7, .click = &BP::Bonus7Click,
+     .pressHandler = true},
+    {.name = "Bonus5", .place = {842, 354, 86, 16}, .hint = "Skasuj jedną dowolną kulkę",
+     .textPosition = TP::tpNone, .state = &GS::Bonus5, .click = &BP::Bonus5Click,
+     .pressHandler = true},
+    {.name = "Bonus4", .place = {810, 378, 152, 15},
+     .hint = "Wszystkie zdobywane punkty mnożone przez 3!",
+     .textPosition = TP::tpOnGlyph, .state = &GS::Bonus4, .click = &BP::Bonus4Click},
+    {.name = "Bonus6", .place = {809, 402, 152, 15}, .hint = "4 orbelia wystarczą do zniknięcia",
+     .textPosition = TP::tpOnGlyph, .state = &GS::Bonus6, .click = &BP::Bonus6Click},
+    {.name = "Bonus8", .place = {811, 427, 151, 17},
+     .hint = "Kulka \"czarna\" zastępuje\ndowolną kulkę",
+     .textPosition = TP::tpRight, .state = &GS::Bonus8, .click = &BP::Bonus8Click},
+    {.name = "SuperBonus", .place = {810, 456, 152, 16}, .hint = "Wszystkie Bonusy!",
+     .textPosition = TP::tpNone, .state = &GS::SuperBonus, .click = &BP::SuperBonusClick,
+     .pressHandler = true},
 };
+// clang-format on
 
 // Transparent labels in bold 15-pixel "Comic Sans MS": the countdowns and the deletions held.
 struct LabelControl {
