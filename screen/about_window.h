@@ -1,0 +1,53 @@
+// The about window TFormInfo: a small shaped window that stays on top, shows the version and
+// opens the game's web site from a link in its picture.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+#include "window_drag.h"
+
+class QLabel;
+class TVtPngButton;
+class TVtProMouseRegion;
+
+namespace orbelia {
+
+class TFormInfo : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFormInfo(QString siteAddress);
+
+  QString SiteAddress() const { return siteAddress_; }
+  void SetSiteAddress(QString address) { siteAddress_ = std::move(address); }
+  // LVersion's caption.
+  void SetVersion(const QString& version);
+
+  // Shows the window centred on `mainWindow` and brings it to the front.
+  void ShowOver(const QWidget& mainWindow);
+  void VtProMouseRegion1Click();
+  void BtnCloseClick() { hide(); }
+
+  QWidget* Control(const QString& name) const;
+  // Opens an address in the desktop's browser; tests put a recorder here.
+  std::function<bool(const QUrl&)> openUrl;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QString siteAddress_;
+  QImage background_;
+  TVtPngButton* btnClose_;
+  TVtProMouseRegion* link_;
+  QLabel* version_;
+  WindowDrag drag_;
+};
+
+}  // namespace orbelia

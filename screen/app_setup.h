@@ -1,0 +1,23 @@
+// Program-wide settings made once at start: the title the desktop shows, and the free fonts
+// that stand in for the families the look asks for by name.
+#pragma once
+
+class QString;
+
+namespace orbelia {
+
+// The caption of the label LGameName and the version shown beside it.
+inline constexpr char kGameName[] = "Orbelia";
+inline constexpr char kVersion[] = "5.0";
+
+// "<game name> V<version>": the application title and the main window's caption.
+QString ApplicationTitle(const QString& gameName);
+
+// "Comic Sans MS" and "Times New Roman" resolve to Comic Neue and Liberation Serif.
+void RegisterFontSubstitutes();
+
+// Scores, captions and labels are laid out in pixels of the 1024 x 768 scene; a size given in
+// points means points at 96 dots per inch, whatever the screen reports.
+int PointsToPixels(int points);
+
+}  // namespace orbelia

@@ -1,0 +1,56 @@
+// The board surface: a widget over the board frame that shows the frames the rules compute.
+// Each frame is painted into a back buffer and shown at once; a frame identical to the one on
+// screen (an idle board) is not painted at all.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "board_art.h"
+#include "frame_draw.h"
+#include "frame_painter.h"
+
+namespace orbelia {
+
+class BoardSurface : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BoardSurface(QWidget* parent = nullptr);
+
+  // DXDrawInitialize: takes the art, sizes the back buffer to the background and clears the
+  // picture on screen. Until then, and after Release, frames are not drawn.
+  void Initialize(BoardArt art);
+  void Release();
+  bool Ready() const { return ready_; }
+  const BoardArt& Art() const { return art_; }
+
+  // Shows a frame; returns false when it was skipped because nothing would change.
+  bool Present(const FrameDraw& frame, int frameRate);
+  // Frames painted into the back buffer since start (skipped frames not counted).
+  int PaintedFrames() const { return painted_; }
+  const QImage& BackBuffer() const { return backBuffer_; }
+
+ signals:
+  void MousePressed(Qt::MouseButton button, QPoint globalPos);
+  // The release of any button, in surface pixels.
+  void MouseReleased(Qt::MouseButton button, QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool SameAsShown(const FrameDraw& frame) const;
+
+  BoardArt art_;
+  FramePainter painter_;
+  QImage backBuffer_;
+  FrameDraw shown_;
+  bool shownValid_ = false;
+  bool ready_ = false;
+  int painted_ = 0;
+};
+
+}  // namespace orbelia

@@ -1,0 +1,53 @@
+// Paces the frames of the board: one every 20 ms while the frame timer is on and the program is
+// the active application; while a ball travels, the next frame follows as soon as the display
+// could show it (about 60 a second). Measures the frame rate.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace orbelia {
+
+class FrameClock : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kRefreshMicroseconds = 16667;  // the pace of back-to-back frames
+
+  // `frame` draws one frame and returns true when the next one must follow at once.
+  FrameClock(int intervalMs, std::function<bool()> frame, QObject* parent = nullptr);
+
+  // The frame timer's own switch (DXTimer's enabled state).
+  void SetEnabled(bool on);
+  bool Enabled() const { return enabled_; }
+  // Whether the program is the active application; frames stop while it is not.
+  void SetApplicationActive(bool active);
+  bool Running() const { return timer_.isActive() || burst_.isActive(); }
+
+  // Counts a drawn frame for the frame rate, whoever drew it.
+  void CountFrame();
+  // Frames per second over the last full second of running; -1 until a second has passed.
+  int FrameRate() const { return frameRate_; }
+
+  // Waits until a refresh period has passed since the last frame shown: frames drawn back to
+  // back by a long effect come at the display's pace, not at the processor's.
+  void WaitForRefresh();
+  void MarkShown();
+
+ private:
+  void Update();
+  void Tick();
+
+  std::function<bool()> frame_;
+  QTimer timer_;
+  QTimer burst_;
+  bool enabled_ = false;
+  bool active_ = false;
+  QElapsedTimer rateWindow_;
+  int framesInWindow_ = 0;
+  int frameRate_ = -1;  // not measured yet
+  QElapsedTimer sinceShown_;
+};
+
+}  // namespace orbelia

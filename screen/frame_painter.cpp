@@ -1,0 +1,105 @@
+#include "frame_painter.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+#include "app_setup.h"
+#include "board_art.h"
+#include "frame_draw.h"
+
+namespace orbelia {
+
+namespace {
+
+constexpr int kFpsPoints = 12;
+
+double TurnsToDegrees(int angle) {
+  return angle * 360.0 / kTurn;
+}
+
+void DrawWave(QPainter& p, const QImage& picture, int x, int y, int phase) {
+  for (int row = 0; row < picture.height(); ++row) {
+    const double turns = double(row) / kWaveLength + double(phase) / kTurn;
+    const int shift =
+        static_cast<int>(std::lround(kWaveAmplitude * std::sin(2 * std::numbers::pi * turns)));
+    p.drawImage(QPoint(x + shift, y + row), picture, QRect(0, row, picture.width(), 1));
+  }
+}
+
+void DrawFloatingText(QPainter& p, const FrameDraw& f) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setBold(true);
+  font.setPixelSize(std::max(1, PointsToPixels(f.textSize)));
+  p.setFont(font);
+  const QFontMetrics metrics(font);
+  const QString text = QString::fromStdString(f.text);
+  const int left = f.textCenterX - metrics.horizontalAdvance(text) / 2;
+  const int top = f.textCenterY - metrics.height() / 2;
+  const int baseline = top + metrics.ascent();
+  p.setPen(Qt::black);
+  p.drawText(left + 1, baseline + 1, text);
+  p.setPen(Qt::white);
+  p.drawText(left, baseline, text);
+}
+
+}  // namespace
+
+void FramePainter::SetArt(const BoardArt* art) {
+  art_ = art;
+  scaled_.clear();
+}
+
+const QImage& FramePainter::Scaled(int sprite, int side) {
+  auto [it, added] = scaled_.try_emplace({sprite, side});
+  if (added) {
+    it->second =
+        art_->sprites[sprite].scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return it->second;
+}
+
+void FramePainter::Paint(QPainter& p, const FrameDraw& f, int frameRate) {
+  if (!art_) return;
+  p.drawImage(QPoint(0, 0), art_->background);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int i = 0; i < f.count; ++i) {
+    const SpriteDraw& s = f.sprites[i];
+    if (s.sprite >= art_->sprites.size()) continue;
+    const QImage& sprite = art_->sprites[s.sprite];
+    if (sprite.isNull()) continue;
+    switch (s.kind) {
+      case SpriteDraw::kPlain:
+        p.drawImage(s.x, s.y, sprite);
+        break;
+      case SpriteDraw::kStretched:
+        if (s.w > 0 && s.h > 0) p.drawImage(QRect(s.x, s.y, s.w, s.h), sprite);
+        break;
+      case SpriteDraw::kRotated:
+        if (s.w > 0) {
+          p.save();
+          p.translate(s.x, s.y);
+          p.rotate(TurnsToDegrees(s.angle));
+          p.drawImage(QPoint(-s.w / 2, -s.w / 2), Scaled(s.sprite, s.w));
+          p.restore();
+        }
+        break;
+      case SpriteDraw::kWave:
+        if (s.w > 0) DrawWave(p, Scaled(s.sprite, s.w), s.x, s.y, s.angle);
+        break;
+    }
+  }
+  if (f.showFps) {
+    QFont font = p.font();
+    font.setPixelSize(PointsToPixels(kFpsPoints));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, art_->background.width(), art_->background.height()),
+               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("FPS: %1").arg(frameRate));
+  }
+  if (!f.text.empty()) DrawFloatingText(p, f);
+}
+
+}  // namespace orbelia

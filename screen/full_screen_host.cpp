@@ -1,0 +1,72 @@
+#include "full_screen_host.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QResizeEvent>
+#include <QWidget>
+
+namespace orbelia {
+
+namespace {
+
+// Keeps the scene fitted and centred whatever size the screen gives the view.
+class FittingView : public QGraphicsView {
+ public:
+  using QGraphicsView::QGraphicsView;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QGraphicsView::resizeEvent(event);
+    if (scene()) fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+  }
+};
+
+}  // namespace
+
+FullScreenHost::FullScreenHost(QWidget& scene) : scene_(scene) {}
+
+FullScreenHost::~FullScreenHost() {
+  Leave();
+}
+
+void FullScreenHost::Enter() {
+  if (proxy_) return;
+  graphics_ = std::make_unique<QGraphicsScene>();
+  graphics_->setBackgroundBrush(Qt::black);
+  view_ = std::make_unique<FittingView>(graphics_.get());
+  view_->setWindowFlag(Qt::FramelessWindowHint);
+  view_->setWindowTitle(scene_.windowTitle());
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setRenderHint(QPainter::SmoothPixmapTransform);
+  view_->setBackgroundBrush(Qt::black);
+
+  scene_.hide();
+  scene_.clearMask();
+  proxy_ = graphics_->addWidget(&scene_);
+  graphics_->setSceneRect(QRectF(QPointF(0, 0), scene_.size()));
+  view_->showFullScreen();
+  view_->fitInView(graphics_->sceneRect(), Qt::KeepAspectRatio);
+  view_->activateWindow();
+}
+
+void FullScreenHost::Leave() {
+  if (!proxy_) return;
+  // Take the scene out before the view goes, or the proxy would delete it.
+  proxy_->setWidget(nullptr);
+  proxy_ = nullptr;
+  view_->hide();
+  view_.reset();
+  graphics_.reset();
+  scene_.hide();
+}
+
+void FullScreenHost::RepaintNow(const QRect& sceneRect) {
+  if (!proxy_ || !view_) return;
+  view_->viewport()->repaint(
+      view_->mapFromScene(QRectF(sceneRect)).boundingRect().adjusted(-1, -1, 1, 1));
+}
+
+}  // namespace orbelia

@@ -1,0 +1,327 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app_setup.h"
+#include "board_surface.h"
+#include "bonus_panel.h"
+#include "bonus_panel_view.h"
+#include "builtin_look.h"
+#include "controls/BitToFrm.h"
+#include "controls/VtPngButton.h"
+#include "cursor_shape.h"
+#include "frame_clock.h"
+#include "full_screen_host.h"
+#include "game.h"
+#include "input_gate.h"
+#include "model_timers.h"
+
+namespace orbelia {
+
+namespace {
+
+constexpr int kSceneWidth = 1024;
+constexpr int kSceneHeight = 768;
+constexpr int kBoardStartDelayMs = 100;
+
+}  // namespace
+
+TForm1::TForm1(Game& game, BonusPanel& panel)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), game_(game), panel_(panel) {
+  setObjectName(QStringLiteral("TForm1"));
+  setFixedSize(kSceneWidth, kSceneHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+
+  background_ = QImage(look::picturePath(look::kMainBackground))
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  cellTile_ = QImage(look::picturePath(look::kCellTile));
+  blast_ = QImage(look::picturePath(look::kBlast));
+  setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
+
+  c_ = CreateMainControls(*this);
+  dxdraw_ = new BoardSurface(this);
+  dxdraw_->setObjectName(QStringLiteral("DXDraw"));
+  dxdraw_->hide();
+  bonusView_ = new BonusPanelView(this, game_, panel_);
+
+  clock_ = new FrameClock(
+      game_.state.DXTimer.interval, [this] { return RunFrame(); }, this);
+  clock_->SetApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    clock_->SetApplicationActive(s == Qt::ApplicationActive);
+  });
+
+  GameState& s = game_.state;
+  timers_ = new ModelTimers(this);
+  timers_->Add(QStringLiteral("TimerRuch"), s.TimerRuch, [this] { game_.TimerRuchTimer(); });
+  timers_->Add(QStringLiteral("TimerZnik"), s.TimerZnik, [this] { game_.TimerZnikTimer(); });
+  timers_->Add(QStringLiteral("TimerTrening"), s.TimerTrening,
+               [this] { game_.TimerTreningTimer(); });
+  timers_->Add(QStringLiteral("TimerBonusX3"), s.TimerBonusX3,
+               [this] { panel_.TimerBonusX3Timer(); });
+  timers_->Add(QStringLiteral("TimerBonusOOOO"), s.TimerBonusOOOO,
+               [this] { panel_.TimerBonusOOOOTimer(); });
+  timers_->Add(QStringLiteral("TimerBonusBlack"), s.TimerBonusBlack,
+               [this] { panel_.TimerBonusBlackTimer(); });
+  timers_->after = [this] { Refresh(); };
+
+  gate_ = new InputGate(*this);
+  zmienGraf_ = new QTimer(this);
+  zmienGraf_->setSingleShot(true);
+  zmienGraf_->setInterval(kBoardStartDelayMs);
+  connect(zmienGraf_, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
+
+  // FormCreate, in its order.
+  ballImages_ = CutBallPictures(QImage(look::picturePath(look::kBallStrip)));
+  bonusView_->SetBallImages(ballImages_.data());
+  s.SuperBonus.enabled = false;
+  ZrobPlansze(true);
+  const QString title = ApplicationTitle(c_.LGameName->text());
+  QGuiApplication::setApplicationDisplayName(title);
+  setWindowTitle(title);
+  game_.surfaceReady = false;
+  game_.StartUp();
+
+  ConnectControls();
+  connect(bonusView_, &BonusPanelView::Changed, this, &TForm1::Refresh);
+  Refresh();
+}
+
+TForm1::~TForm1() {
+  fullScreen_.reset();
+}
+
+void TForm1::ConnectControls() {
+  connect(c_.BtnRestart, &TVtPngButton::OnClick, this, [this] {
+    game_.Restart();
+    Refresh();
+  });
+  connect(c_.BtnLevel1, &TVtPngButton::OnClick, this, [this] {
+    game_.BtnLevel1Click(true);
+    Refresh();
+  });
+  connect(c_.BtnLevel2, &TVtPngButton::OnClick, this, [this] {
+    game_.BtnLevel2Click(true);
+    Refresh();
+  });
+  connect(c_.BtnLevel3, &TVtPngButton::OnClick, this, [this] {
+    game_.BtnLevel3Click(true);
+    Refresh();
+  });
+  connect(c_.BtnClose, &TVtPngButton::OnClick, this, &TForm1::BtnCloseClick);
+  connect(c_.BtnFullscreen, &TVtPngButton::OnClick, this, &TForm1::BtnFullscreenClick);
+  connect(c_.BtnHide, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click);
+  connect(c_.BtnHide2, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click);
+  connect(c_.BtnSetting, &TVtPngButton::OnClick, this, &TForm1::SettingsRequested);
+  connect(c_.BtnUserChange, &TVtPngButton::OnClick, this, &TForm1::UserChangeRequested);
+  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
+    connect(b, &TVtPngButton::OnClick, this, [this, b] { BtnListClick(b->Tag()); });
+  connect(dxdraw_, &BoardSurface::MousePressed, this, &TForm1::BoardPressed);
+  connect(dxdraw_, &BoardSurface::MouseReleased, this,
+          [this](Qt::MouseButton, QPoint pos) { BoardReleased(pos); });
+}
+
+void TForm1::Refresh() {
+  const GameState& s = game_.state;
+  const QString score = QString::fromStdString(s.Punkty.caption);
+  if (c_.Punkty->text() != score) c_.Punkty->setText(score);
+
+  TVtPngButton* announced[3] = {c_.KNew1, c_.KNew2, c_.KNew3};
+  for (int slot = 1; slot <= 3; ++slot) {
+    const int glyph = s.KNew(slot).glyph;
+    if (glyph == shownGlyph_[slot - 1]) continue;
+    shownGlyph_[slot - 1] = glyph;
+    const bool known = glyph >= 0 && glyph < kBallPictureCount;
+    announced[slot - 1]->SetGlyphUp(known ? ballImages_[glyph] : QImage());
+  }
+
+  const std::pair<TVtPngButton*, bool> levels[] = {{c_.BtnLevel1, s.BtnLevel1.down},
+                                                   {c_.BtnLevel2, s.BtnLevel2.down},
+                                                   {c_.BtnLevel3, s.BtnLevel3.down}};
+  for (const auto& [button, down] : levels)
+    if (button->Down() != down) button->SetDown(down);
+
+  const Qt::CursorShape cursor = CursorShape(s.BoardCursor);
+  if (dxdraw_->cursor().shape() != cursor) dxdraw_->setCursor(cursor);
+
+  bonusView_->Sync();
+  timers_->Sync();
+  clock_->SetEnabled(s.DXTimer.enabled);
+  gate_->SetBlocked(!s.MainWindowEnabled);
+}
+
+bool TForm1::RunFrame() {
+  const bool travelled = game_.DXTimerTimer();
+  // A frame that the surface could not draw still ends here; keep the model's timers in step.
+  if (!game_.surfaceReady) Refresh();
+  return travelled;
+}
+
+void TForm1::PresentFrame() {
+  clock_->CountFrame();
+  if (clock_->FrameRate() >= 0) game_.state.FrameRate = clock_->FrameRate();
+  clock_->WaitForRefresh();
+  const bool painted = dxdraw_->Present(game_.lastFrame(), game_.state.FrameRate);
+  clock_->MarkShown();
+  if (painted && fullScreen_ && fullScreen_->Active()) fullScreen_->RepaintNow(dxdraw_->geometry());
+  Refresh();
+}
+
+void TForm1::SetInputEnabled(bool enabled) {
+  gate_->SetBlocked(!enabled);
+}
+
+void TForm1::StartZmienGraf() {
+  zmienGraf_->start();
+}
+
+void TForm1::ZmienGrafTimer() {
+  QCoreApplication::processEvents();
+  zmienGraf_->stop();
+  QCoreApplication::processEvents();
+  panel_.PokazListe();
+  QCoreApplication::processEvents();
+  DXDrawInitialize();
+  game_.state.DXTimer.enabled = true;
+  dxdraw_->show();
+  Refresh();
+}
+
+void TForm1::ZrobPlansze(bool margin) {
+  game_.state.CellSize = board_.width() / kBoardSide;
+  if (margin) {
+    const int side = kBoardSide * game_.state.CellSize + 2 * kBoardMargin;
+    board_ = QRect(board_.left() - kBoardMargin, board_.top() - kBoardMargin, side, side);
+  }
+}
+
+void TForm1::DXDrawInitialize() {
+  BoardArt art;
+  art.cellSize = game_.state.CellSize;
+  art.background = ComposeBoardBackground(background_, board_, cellTile_, art.cellSize);
+  art.sprites = MakeBoardSprites(ballImages_, cellTile_.width(), blast_);
+  dxdraw_->setGeometry(board_);
+  dxdraw_->Initialize(std::move(art));
+  // Pobierzorbelia ends by clearing the travel of every cell.
+  for (int i = 1; i <= kCellCount; ++i) game_.state.BoardGrid[i].moving = 0;
+  game_.surfaceReady = dxdraw_->Ready();
+}
+
+void TForm1::BtnCloseClick() {
+  close();
+}
+
+bool TForm1::FullScreen() const {
+  return fullScreen_ && fullScreen_->Active();
+}
+
+void TForm1::BtnFullscreenClick() {
+  game_.surfaceReady = false;
+  dxdraw_->Release();
+  if (FullScreen()) {
+    fullScreen_->Leave();
+    show();
+    activateWindow();
+  } else {
+    if (!fullScreen_) fullScreen_ = std::make_unique<FullScreenHost>(*this);
+    fullScreen_->Enter();
+  }
+  DXDrawInitialize();
+  Refresh();
+}
+
+void TForm1::BtnHide2Click() {
+  if (FullScreen()) BtnFullscreenClick();
+  showMinimized();
+}
+
+void TForm1::AddCompanionWindow(QWidget* window) {
+  companions_.emplace_back(window);
+}
+
+QWidget* TForm1::Control(const QString& name) const {
+  if (QWidget* own = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
+  return bonusView_->Control(name);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(event->rect(), Qt::transparent);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(event->rect().topLeft(), background_, event->rect());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ShowShape();
+}
+
+void TForm1::ShowShape() {
+  if (FullScreen()) return;
+  ShapeWindowFromPng(*this, background_);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+  if (FullScreen()) return;
+  if (const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint())) DragTo(*to);
+}
+
+void TForm1::DragTo(QPoint position) {
+  move(position);
+  for (const QPointer<QWidget>& w : companions_)
+    if (w) w->move(pos());
+}
+
+void TForm1::BoardPressed(Qt::MouseButton button, QPoint globalPos) {
+  drag_.Press(button, globalPos, pos());
+}
+
+void TForm1::BoardReleased(QPoint pos) {
+  game_.DXDrawMouseUp(pos.x(), pos.y());
+  Refresh();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  game_.FormKeyPress(text.front().unicode());
+  Refresh();
+}
+
+void TForm1::BtnListClick(int tag) {
+  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
+    b->SetDown(b->Tag() == tag);
+  c_.LOnline->setVisible(c_.BtnListOnline->Down());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  closing_ = true;
+  game_.state.DXTimer.enabled = false;
+  clock_->SetEnabled(false);
+  game_.surfaceReady = false;
+  dxdraw_->Release();
+  emit Closing();
+  if (fullScreen_) fullScreen_->Leave();
+  event->accept();
+}
+
+}  // namespace orbelia

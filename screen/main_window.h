@@ -1,0 +1,112 @@
+// The main window TForm1: the 1024 x 768 frameless, shaped scene with the board, the announced
+// balls, the score, the level and window buttons and the bonus panel. It shows the game model
+// and forwards input to it; after every input and every tick it calls Refresh(), which makes
+// every control show the model again.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "ball_pictures.h"
+#include "main_controls.h"
+#include "window_drag.h"
+
+class QTimer;
+
+namespace orbelia {
+
+class BoardSurface;
+class BonusPanel;
+class BonusPanelView;
+class FrameClock;
+class FullScreenHost;
+class Game;
+class InputGate;
+class ModelTimers;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  // FormCreate: cuts the ball pictures, lays out the board, sets the application title and
+  // makes the first announcement. The game must outlive the window.
+  TForm1(Game& game, BonusPanel& panel);
+  ~TForm1() override;
+
+  // Shows the model: score, announced balls, level buttons, board cursor, bonus panel, timers.
+  void Refresh();
+  // A frame computed by the rules is shown (Effects::PresentFrame).
+  void PresentFrame();
+  // The rules block or release the window's input (Effects::MainWindowEnabledChanged).
+  void SetInputEnabled(bool enabled);
+
+  // Start-up: the deferred board start runs 100 ms after this.
+  void StartZmienGraf();
+  void ZmienGrafTimer();
+  void DXDrawInitialize();
+  void ZrobPlansze(bool margin);
+
+  void BtnCloseClick();
+  void BtnFullscreenClick();
+  void BtnHide2Click();
+  bool FullScreen() const;
+
+  // Windows that follow the main window when it is dragged (player and settings windows).
+  void AddCompanionWindow(QWidget* window);
+
+  // A control by its name, or null (bonus panel controls included).
+  QWidget* Control(const QString& name) const;
+  BoardSurface& DXDraw() { return *dxdraw_; }
+  FrameClock& Clock() { return *clock_; }
+  const BallPictures& BallImages() const { return ballImages_; }
+  QRect BoardRect() const { return board_; }
+  const QImage& Background() const { return background_; }
+
+ signals:
+  void SettingsRequested();
+  void UserChangeRequested();
+  // The window is closing: the game is to be saved.
+  void Closing();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectControls();
+  void BtnListClick(int tag);
+  void BoardPressed(Qt::MouseButton button, QPoint globalPos);
+  void BoardReleased(QPoint pos);
+  void DragTo(QPoint position);
+  void ShowShape();
+  bool RunFrame();
+
+  Game& game_;
+  BonusPanel& panel_;
+  QImage background_;
+  QImage cellTile_;
+  QImage blast_;
+  BallPictures ballImages_;
+  QRect board_ = kBoardFrame;
+  MainControls c_{};
+  BoardSurface* dxdraw_ = nullptr;
+  BonusPanelView* bonusView_ = nullptr;
+  FrameClock* clock_ = nullptr;
+  ModelTimers* timers_ = nullptr;
+  InputGate* gate_ = nullptr;
+  QTimer* zmienGraf_ = nullptr;
+  std::unique_ptr<FullScreenHost> fullScreen_;
+  WindowDrag drag_;
+  std::vector<QPointer<QWidget>> companions_;
+  int shownGlyph_[3] = {-2, -2, -2};
+  bool closing_ = false;
+};
+
+}  // namespace orbelia

@@ -1,0 +1,55 @@
+// The game program: the rules, the bonus panel, the sounds and the windows, created in the
+// start-up order. The program entry makes one and runs the event loop; tests make their own.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace orbelia {
+
+class BonusPanel;
+class Game;
+class Random;
+class ScreenEffects;
+class SoundList;
+class SoundOutput;
+class TForm1;
+class TFormInfo;
+
+class Program {
+ public:
+  struct Options {
+    std::optional<uint64_t> seed;        // the clock when not given
+    SoundOutput* soundOutput = nullptr;  // QSoundEffect voices when not given
+    QString siteAddress;                 // the built-in address when empty
+  };
+
+  // Needs a QApplication. Creates the main window (hidden) and the about window, and starts a
+  // new game on the Normal level.
+  explicit Program(Options options);
+  Program() : Program(Options{}) {}
+  ~Program();
+
+  // Starts the deferred board start and shows the main window.
+  void Start();
+
+  Game& game() { return *game_; }
+  BonusPanel& bonusPanel() { return *panel_; }
+  SoundList& sounds() { return *sounds_; }
+  TForm1& mainWindow() { return *form1_; }
+  TFormInfo& aboutWindow() { return *info_; }
+
+ private:
+  std::unique_ptr<SoundOutput> ownOutput_;
+  std::unique_ptr<SoundList> sounds_;
+  std::unique_ptr<ScreenEffects> effects_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<BonusPanel> panel_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TFormInfo> info_;
+};
+
+}  // namespace orbelia

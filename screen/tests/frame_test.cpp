@@ -1,0 +1,99 @@
+// The frame loop on the board surface: an idle board is painted once and then left alone;
+// anything that moves (a waving ball, a floating text, the frame rate) is painted every frame.
+#include <gtest/gtest.h>
+
+#include "frame_clock.h"
+#include "screen_fixture.h"
+
+namespace orbelia::test {
+namespace {
+
+constexpr const char* kSomeBalls =
+    "100000002"
+    "000000000"
+    "000030000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "000004000"
+    "000000000"
+    "700000005";
+
+class FrameSkip : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ShowWithBoard();
+    // Frames come from this test only.
+    window().Clock().SetEnabled(false);
+    state().DXTimer.enabled = false;
+    LayBoard(kSomeBalls);
+  }
+  // Paints `frames` frames and returns how many reached the screen.
+  int PaintedOf(int frames) {
+    const int before = board().PaintedFrames();
+    for (int i = 0; i < frames; ++i) game().DXTimerTimer();
+    return board().PaintedFrames() - before;
+  }
+};
+
+TEST_F(FrameSkip, IdleBoardIsPaintedOnceThenSkipped) {
+  EXPECT_EQ(PaintedOf(1), 1);
+  EXPECT_EQ(PaintedOf(5), 0);
+  // The skipped frames left the right picture: the same as a fresh paint of the same frame.
+  const QImage shown = board().BackBuffer();
+  state().ShowFps = 1;
+  game().DXTimerTimer();
+  state().ShowFps = 0;
+  game().DXTimerTimer();
+  EXPECT_EQ(board().BackBuffer(), shown);
+}
+
+TEST_F(FrameSkip, SelectedBallIsPaintedEveryFrame) {
+  PaintedOf(1);
+  ClickBoard(CellCentre(5, 3));
+  ASSERT_TRUE(state().KulkaAnim.visible);
+  EXPECT_EQ(PaintedOf(4), 4);
+}
+
+TEST_F(FrameSkip, FloatingTextIsPaintedWhileItLastsThenErased) {
+  PaintedOf(1);
+  state().FloatingText = {"10", 3, 15, 100, 100};
+  EXPECT_EQ(PaintedOf(3), 3);
+  EXPECT_EQ(PaintedOf(3), 1);  // one more frame takes the text away
+}
+
+TEST_F(FrameSkip, FrameRateTextIsPaintedEveryFrame) {
+  PaintedOf(1);
+  state().ShowFps = 1;
+  EXPECT_EQ(PaintedOf(3), 3);
+}
+
+TEST_F(FrameSkip, MovedBallIsPaintedAgain) {
+  PaintedOf(1);
+  ASSERT_TRUE(SetBoard(game(),
+                       "010000002"
+                       "000000000"
+                       "000030000"
+                       "000000000"
+                       "000000000"
+                       "000000000"
+                       "000004000"
+                       "000000000"
+                       "700000005"));
+  EXPECT_EQ(PaintedOf(2), 1);
+}
+
+// Frames drawn back to back by a long effect come at the display's pace.
+TEST(FrameClockPace, BackToBackFramesWaitForTheRefresh) {
+  FrameClock clock(20, [] { return false; });
+  QElapsedTimer elapsed;
+  elapsed.start();
+  for (int i = 0; i < 4; ++i) {
+    clock.WaitForRefresh();
+    clock.MarkShown();
+  }
+  EXPECT_GE(elapsed.nsecsElapsed() / 1000, 3 * FrameClock::kRefreshMicroseconds);
+}
+
+}  // namespace
+}  // namespace orbelia::test

@@ -1,0 +1,85 @@
+// The whole program on the offscreen platform, with sounds recorded instead of played and a
+// seeded generator; the board surface can be started at once instead of 100 ms after showing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTest>
+#include <QWindow>
+#include <vector>
+
+#include "board_surface.h"
+#include "frame_clock.h"
+#include "game.h"
+#include "headless.h"
+#include "main_window.h"
+#include "program.h"
+#include "sound_list.h"
+
+namespace orbelia::test {
+
+class RecordingOutput : public SoundOutput {
+ public:
+  void Play(int index) override { played.push_back(index); }
+  std::vector<int> played;
+};
+
+inline constexpr const char* kEmptyBoard =
+    "000000000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "000000000";
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  ScreenTest() : program(Program::Options{.seed = 11, .soundOutput = &output, .siteAddress = {}}) {}
+
+  Game& game() { return program.game(); }
+  GameState& state() { return program.game().state; }
+  TForm1& window() { return program.mainWindow(); }
+  BoardSurface& board() { return window().DXDraw(); }
+
+  // Shows the window and starts the board surface without waiting for the deferred start.
+  void ShowWithBoard() {
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    window().ZmienGrafTimer();
+    ASSERT_TRUE(board().Ready());
+    // Frames run while the program is the active application; do not leave that to the platform.
+    window().Clock().SetApplicationActive(true);
+  }
+  // A board with no floating text left over from the new game.
+  void LayBoard(const char* cells) {
+    ASSERT_TRUE(SetBoard(game(), cells));
+    state().FloatingText = {};
+  }
+  // Names of the sounds played, in order.
+  std::vector<QString> Played() {
+    std::vector<QString> names;
+    for (int i : output.played) names.push_back(program.sounds().Names().value(i));
+    return names;
+  }
+  // A press and release of `button` at a point of the board surface, delivered to the window as
+  // the platform delivers them.
+  void ClickBoard(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint inWindow = board().geometry().topLeft() + at;
+    QTest::mousePress(window().windowHandle(), button, {}, inWindow);
+    QTest::mouseRelease(window().windowHandle(), button, {}, inWindow);
+  }
+  // The middle of a cell in surface pixels.
+  QPoint CellCentre(int col, int row) {
+    const int cs = state().CellSize;
+    return {kBoardMargin + (col - 1) * cs + cs / 2, kBoardMargin + (row - 1) * cs + cs / 2};
+  }
+
+  RecordingOutput output;
+  Program program;
+};
+
+}  // namespace orbelia::test

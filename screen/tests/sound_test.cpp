@@ -1,0 +1,81 @@
+// The sound list: names match without regard to case, unknown names and a switched-off list
+// play nothing, and with the switch off the game is silent.
+#include <gtest/gtest.h>
+
+#include "screen_fixture.h"
+
+namespace orbelia::test {
+namespace {
+
+const QStringList kNames = {"SoundGunShot",    "Sounderror", "SoundBonus",
+                            "SoundClap",       "SoundZnik",  "SoundClick",
+                            "SoundClickBonus", "SoundBeep",  "SoundPik"};
+
+struct NameCase {
+  const char* requested;
+  int played;  // index, -1 none
+};
+
+class SoundNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SoundNames, PlaysTheItemWhoseNameMatchesIgnoringCase) {
+  RecordingOutput out;
+  SoundList list(kNames, out);
+  list.KPlaySound(GetParam().requested);
+  if (GetParam().played < 0) {
+    EXPECT_TRUE(out.played.empty());
+  } else {
+    EXPECT_EQ(out.played, std::vector<int>{GetParam().played});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SoundNames,
+                         ::testing::Values(NameCase{"SoundError", 1}, NameCase{"Sounderror", 1},
+                                           NameCase{"SOUNDGUNSHOT", 0}, NameCase{"soundpik", 8},
+                                           NameCase{"SoundClickBonus", 6},
+                                           NameCase{"SoundClic", -1}, NameCase{"", -1}));
+
+TEST(SoundSwitch, OffPlaysNothingAndOnPlaysAgain) {
+  RecordingOutput out;
+  SoundList list(kNames, out);
+  EXPECT_TRUE(list.Enabled());
+  list.SetEnabled(false);
+  list.KPlaySound("SoundBonus");
+  EXPECT_TRUE(out.played.empty());
+  list.SetEnabled(true);
+  list.KPlaySound("SoundBonus");
+  EXPECT_EQ(out.played, std::vector<int>{2});
+}
+
+// Every request of the game goes through the list: with the switch off a refused click, a strike
+// and a new game make no sound at all.
+TEST_F(ScreenTest, GameIsSilentWithTheSoundSwitchOff) {
+  ShowWithBoard();
+  program.sounds().SetEnabled(false);
+  LayBoard(kEmptyBoard);
+  ClickBoard(CellCentre(5, 5));  // empty cell, nothing selected: an error sound when on
+  LayBoard(
+      "111101000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000");
+  ClickBoard(CellCentre(6, 1));
+  ClickBoard(CellCentre(5, 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().BoardReady && !state().TimerRuch.enabled; }));
+  game().TimerZnikTimer();  // the vanish sound
+  game().Restart();
+  EXPECT_TRUE(output.played.empty()) << Played().front().toStdString();
+
+  program.sounds().SetEnabled(true);
+  LayBoard(kEmptyBoard);
+  ClickBoard(CellCentre(5, 5));
+  EXPECT_EQ(Played(), std::vector<QString>{"Sounderror"});
+}
+
+}  // namespace
+}  // namespace orbelia::test

@@ -1,0 +1,130 @@
+// The main window's own behaviour: its title, dragging by the background (left button only,
+// other windows carried along), full screen and hiding, and the about window.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QUrl>
+
+#include "about_window.h"
+#include "controls/VtPngButton.h"
+#include "controls/VtProMouseRegion.h"
+#include "screen_fixture.h"
+#include "site_address.h"
+
+namespace orbelia::test {
+namespace {
+
+TEST_F(ScreenTest, ApplicationTitleIsGameNameAndVersion) {
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Orbelia V5.0"));
+  EXPECT_EQ(window().windowTitle(), QStringLiteral("Orbelia V5.0"));
+  auto* name = qobject_cast<QLabel*>(window().Control(QStringLiteral("LGameName")));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), QStringLiteral("Orbelia"));
+}
+
+TEST_F(ScreenTest, StartsANewGameWithAnnouncedBallsOnTheNormalLevel) {
+  int balls = 0;
+  for (int i = 1; i <= kCellCount; ++i) balls += state().BoardGrid[i].color > 0;
+  EXPECT_EQ(balls, 3);
+  EXPECT_GT(state().KNew1.Tag, 0);
+  EXPECT_TRUE(state().BtnLevel1.down);
+  auto* level = qobject_cast<TVtPngButton*>(window().Control(QStringLiteral("BtnLevel1")));
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->Down());
+  auto* next = qobject_cast<TVtPngButton*>(window().Control(QStringLiteral("KNew1")));
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->GlyphUp().size(), QSize(45, 45));
+}
+
+struct DragCase {
+  Qt::MouseButton button;
+  bool moves;
+};
+
+class Dragging : public ScreenTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(Dragging, LeftButtonMovesTheWindowAndItsCompanions) {
+  QWidget companion;
+  companion.resize(100, 100);
+  window().AddCompanionWindow(&companion);
+  window().move(100, 100);
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  const QPoint start = window().pos();
+  const QPoint grip(500, 40);  // on the background, away from every control
+  QTest::mousePress(window().windowHandle(), GetParam().button, {}, grip);
+  QTest::mouseMove(window().windowHandle(), grip + QPoint(30, 20));
+  // The pointer stays on the same spot of the screen: where the moved window now has the grip.
+  const QPoint release = GetParam().moves ? grip : grip + QPoint(30, 20);
+  QTest::mouseRelease(window().windowHandle(), GetParam().button, {}, release);
+  if (GetParam().moves) {
+    EXPECT_EQ(window().pos(), start + QPoint(30, 20));
+    EXPECT_EQ(companion.pos(), window().pos());
+  } else {
+    EXPECT_EQ(window().pos(), start);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Dragging,
+                         ::testing::Values(DragCase{Qt::LeftButton, true},
+                                           DragCase{Qt::RightButton, false}));
+
+TEST_F(ScreenTest, FullScreenTogglesAndTheBoardStartsAgain) {
+  ShowWithBoard();
+  window().BtnFullscreenClick();
+  EXPECT_TRUE(window().FullScreen());
+  EXPECT_TRUE(board().Ready());
+  EXPECT_TRUE(game().surfaceReady);
+  window().BtnFullscreenClick();
+  EXPECT_FALSE(window().FullScreen());
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_TRUE(board().Ready());
+}
+
+TEST_F(ScreenTest, HideLeavesFullScreenFirst) {
+  ShowWithBoard();
+  window().BtnFullscreenClick();
+  ASSERT_TRUE(window().FullScreen());
+  window().BtnHide2Click();
+  EXPECT_FALSE(window().FullScreen());
+  EXPECT_TRUE(window().windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(ScreenTest, ClosingStopsTheFramesAndTheBoard) {
+  ShowWithBoard();
+  window().BtnCloseClick();
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_FALSE(state().DXTimer.enabled);
+  EXPECT_FALSE(game().surfaceReady);
+}
+
+TEST_F(ScreenTest, AboutWindowOpensTheSiteAndHidesOnClose) {
+  TFormInfo& info = program.aboutWindow();
+  std::vector<QUrl> opened;
+  info.openUrl = [&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  };
+  EXPECT_EQ(info.windowTitle(), QStringLiteral("Info"));
+  EXPECT_EQ(info.SiteAddress(), QString::fromLatin1(kDefaultSiteAddress));
+  auto* version = qobject_cast<QLabel*>(info.Control(QStringLiteral("LVersion")));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->text(), QStringLiteral("5.0"));
+
+  info.SetSiteAddress(QStringLiteral("https://example.org/orbelia"));
+  info.ShowOver(window());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+  QWidget* link = info.Control(QStringLiteral("VtProMouseRegion1"));
+  ASSERT_NE(link, nullptr);
+  QTest::mouseClick(info.windowHandle(), Qt::LeftButton, {}, link->geometry().center());
+  EXPECT_EQ(opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/orbelia"))});
+
+  QWidget* close = info.Control(QStringLiteral("BtnClose"));
+  ASSERT_NE(close, nullptr);
+  QTest::mouseClick(info.windowHandle(), Qt::LeftButton, {}, close->geometry().center());
+  EXPECT_FALSE(info.isVisible());
+}
+
+}  // namespace
+}  // namespace orbelia::test
