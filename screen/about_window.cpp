@@ -46,7 +46,7 @@ TFormInfo::TFormInfo(QString siteAddress)
 
   version_ = new QLabel(this);
   version_->setObjectName(QStringLiteral("LVersion"));
-  version_->setGeometry(232, 64, 80, 26);
+  version_->setGeometry(232, 58, 80, 28);
   version_->setFont(LookFont(QStringLiteral("Comic Sans MS"), 20));
   version_->setAttribute(Qt::WA_TranslucentBackground);
   QPalette pal = version_->palette();

@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace orbelia {
@@ -43,10 +44,15 @@ void FullScreenHost::Enter() {
   view_->setRenderHint(QPainter::SmoothPixmapTransform);
   view_->setBackgroundBrush(Qt::black);
 
+  windowPos_ = scene_.pos();
   scene_.hide();
   scene_.clearMask();
   proxy_ = graphics_->addWidget(&scene_);
+  proxy_->setPos(0, 0);  // the proxy starts where the window stood on the screen
+  scene_.show();         // inside the view now: the proxy follows the scene's visibility
   graphics_->setSceneRect(QRectF(QPointF(0, 0), scene_.size()));
+  // Without a window manager the full-screen state alone changes nothing: give the size too.
+  if (const QScreen* screen = scene_.screen()) view_->setGeometry(screen->geometry());
   view_->showFullScreen();
   view_->fitInView(graphics_->sceneRect(), Qt::KeepAspectRatio);
   view_->activateWindow();
@@ -61,6 +67,7 @@ void FullScreenHost::Leave() {
   view_.reset();
   graphics_.reset();
   scene_.hide();
+  scene_.move(windowPos_);
 }
 
 void FullScreenHost::RepaintNow(const QRect& sceneRect) {

@@ -3,6 +3,7 @@
 // becomes its own window again afterwards.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <memory>
 
@@ -30,6 +31,7 @@ class FullScreenHost {
   std::unique_ptr<QGraphicsScene> graphics_;
   std::unique_ptr<QGraphicsView> view_;
   QGraphicsProxyWidget* proxy_ = nullptr;
+  QPoint windowPos_;  // where the window stood before
 };
 
 }  // namespace orbelia

@@ -1,0 +1,241 @@
+// The game on a real X server: the program starts and maps its shaped window; real pointer
+// events select a ball and send it across the board, where it travels over several frames and
+// new balls follow; an unreachable cell keeps the ball selected and sounds the error. Each run
+// leaves screenshots of the main and about windows in the build tree.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
+
+#include "about_window.h"
+#include "board_surface.h"
+#include "game.h"
+#include "headless.h"
+#include "main_window.h"
+#include "program.h"
+#include "sound_list.h"
+#include "x_input.h"
+
+namespace orbelia::test {
+namespace {
+
+class RecordingOutput : public SoundOutput {
+ public:
+  void Play(int index) override { played.push_back(index); }
+  std::vector<int> played;
+};
+
+QString ScreenshotPath(const QString& name) {
+  QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+  return QStringLiteral(SCREENSHOT_DIR "/") + name;
+}
+
+// What the screen shows inside a window's rectangle: the shape cut-outs show the root.
+QImage Grab(const QWidget& window) {
+  const QRect r = window.frameGeometry();
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+      .toImage();
+}
+
+class PlayOnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(x.Connected()) << "no XTest on this display";
+    program.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), 5000));
+    // The deferred board start, 100 ms after showing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board().Ready() && board().isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000))
+        << "the main window never became active, so no frames would run";
+  }
+
+  Game& game() { return program.game(); }
+  GameState& state() { return program.game().state; }
+  TForm1& window() { return program.mainWindow(); }
+  BoardSurface& board() { return window().DXDraw(); }
+  QPoint CellOnScreen(int col, int row) {
+    const int cs = state().CellSize;
+    return board().mapToGlobal(
+        QPoint(kBoardMargin + (col - 1) * cs + cs / 2, kBoardMargin + (row - 1) * cs + cs / 2));
+  }
+  void LayBoard(const char* cells) {
+    ASSERT_TRUE(SetBoard(game(), cells));
+    state().FloatingText = {};
+  }
+  int Balls() {
+    int n = 0;
+    for (int i = 1; i <= kCellCount; ++i) n += state().BoardGrid[i].color > 0;
+    return n;
+  }
+  bool AtRest() {
+    if (!state().BoardReady || state().TimerRuch.enabled || state().TimerZnik.enabled) return false;
+    for (int i = 1; i <= kCellCount; ++i)
+      if (state().BoardGrid[i].moving || state().BoardGrid[i].vanishSize) return false;
+    return true;
+  }
+  int Played(const char* name) {
+    const int index = program.sounds().IndexOf(name);
+    return static_cast<int>(std::count(output.played.begin(), output.played.end(), index));
+  }
+
+  XInput x;
+  RecordingOutput output;
+  Program program{Program::Options{.seed = 5, .soundOutput = &output, .siteAddress = {}}};
+};
+
+TEST_F(PlayOnXvfb, SelectedBallTravelsToAReachableCellAndNewBallsFollow) {
+  LayBoard(
+      "000000000"
+      "020000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000");
+  QTest::qWait(100);  // the first frames of the new board reach the screen
+  QImage before = Grab(window());
+  before.save(ScreenshotPath(QStringLiteral("main_window.png")));
+
+  x.Click(CellOnScreen(2, 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
+  EXPECT_EQ(state().KulkaAnim.Tag, CellIndex(2, 2));
+  EXPECT_EQ(state().BoardGrid[CellIndex(2, 2)].selected, 1);
+
+  std::vector<int> announced = {state().KNew1.Tag, state().KNew2.Tag, state().KNew3.Tag};
+  const int framesBefore = board().PaintedFrames();
+  x.Click(CellOnScreen(8, 8));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().BoardReady == 0; }, 3000))
+      << "the move did not start";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AtRest(); }, 10000)) << "the ball never arrived";
+
+  EXPECT_EQ(state().BoardGrid[CellIndex(2, 2)].color, 0);
+  EXPECT_EQ(state().BoardGrid[CellIndex(8, 8)].color, 2);
+  EXPECT_FALSE(state().KulkaAnim.visible);
+  // Route (2,2) -> (2,8) -> (8,8): 12 cells of 56 pixels at 11 a frame, so dozens of frames.
+  EXPECT_GE(board().PaintedFrames() - framesBefore, 20);
+  // The three announced balls were placed, and three new ones announced.
+  EXPECT_EQ(Balls(), 4);
+  std::vector<int> placed;
+  for (int i = 1; i <= kCellCount; ++i)
+    if (i != CellIndex(8, 8) && state().BoardGrid[i].color > 0)
+      placed.push_back(state().BoardGrid[i].color);
+  std::sort(announced.begin(), announced.end());
+  std::sort(placed.begin(), placed.end());
+  EXPECT_EQ(placed, announced);
+  EXPECT_GT(state().KNew1.Tag, 0);
+
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_after_move.png")));
+}
+
+TEST_F(PlayOnXvfb, UnreachableCellKeepsTheBallSelectedAndSoundsTheError) {
+  LayBoard(
+      "300000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000014"
+      "000000050");
+  const std::string board = BoardString(game());
+  x.Click(CellOnScreen(1, 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
+  const int errorsBefore = Played("SoundError");
+  x.Click(CellOnScreen(9, 9));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Played("SoundError") > errorsBefore; }, 3000));
+  QTest::qWait(200);
+  EXPECT_TRUE(state().KulkaAnim.visible);
+  EXPECT_EQ(state().KulkaAnim.Tag, CellIndex(1, 1));
+  EXPECT_EQ(state().BoardGrid[CellIndex(1, 1)].selected, 1);
+  EXPECT_EQ(state().BoardReady, 1);
+  EXPECT_EQ(BoardString(game()), board);
+}
+
+TEST_F(PlayOnXvfb, KeyFShowsTheFrameRate) {
+  window().activateWindow();
+  x.Type('f');
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().ShowFps == 1; }, 3000));
+  QTest::qWait(1200);  // a measured rate to show
+  EXPECT_GT(state().FrameRate, 10);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_fps.png")));
+  x.Type('F');
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().ShowFps == 0; }, 3000));
+}
+
+TEST_F(PlayOnXvfb, AboutWindowShowsOverTheMainWindow) {
+  TFormInfo& info = program.aboutWindow();
+  info.ShowOver(window());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&info, 5000));
+  QTest::qWait(100);
+  Grab(info).save(ScreenshotPath(QStringLiteral("about_window.png")));
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_with_about.png")));
+  EXPECT_TRUE(info.isVisible());
+}
+
+TEST_F(PlayOnXvfb, FullScreenShowsTheSceneScaledAndHideReturnsFirst) {
+  window().BtnFullscreenClick();
+  ASSERT_TRUE(window().FullScreen());
+  QTest::qWait(300);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QGuiApplication::primaryScreen()
+      ->grabWindow(0, screen.x(), screen.y(), screen.width(), screen.height())
+      .save(ScreenshotPath(QStringLiteral("full_screen.png")));
+  window().BtnHide2Click();
+  EXPECT_FALSE(window().FullScreen());
+}
+
+// Whether a 1024 x 768 window titled "Orbelia V5.0" is viewable on the display. (Qt also
+// makes a 1 x 1 window with the application's name, which is never mapped.)
+bool MainWindowViewable() {
+  QProcess tree;
+  tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+  if (!tree.waitForFinished(3000)) return false;
+  for (const QByteArray& line : tree.readAllStandardOutput().split('\n')) {
+    if (!line.contains("\"Orbelia V5.0\"") || !line.contains("1024x768")) continue;
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"),
+               {QStringLiteral("-id"), QString::fromLatin1(line.trimmed().split(' ').value(0))});
+    if (info.waitForFinished(3000) && info.readAllStandardOutput().contains("IsViewable"))
+      return true;
+  }
+  return false;
+}
+
+// The program itself: started as a process, its main window is mapped on the display.
+TEST(OrbeliaProcess, StartsAndMapsItsMainWindow) {
+  QProcess game;
+  game.setProgram(QStringLiteral(ORBELIA_BINARY));
+  game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  game.start();
+  ASSERT_TRUE(game.waitForStarted(5000));
+  bool mapped = false;
+  QElapsedTimer waited;
+  waited.start();
+  while (!mapped && waited.elapsed() < 10000) {
+    mapped = MainWindowViewable();
+    if (!mapped) QTest::qWait(50);
+  }
+  EXPECT_TRUE(mapped) << "no viewable window named \"Orbelia V5.0\" within 10 s";
+  QTest::qWait(500);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QGuiApplication::primaryScreen()
+      ->grabWindow(0, screen.x(), screen.y(), screen.width(), screen.height())
+      .save(ScreenshotPath(QStringLiteral("orbelia_process.png")));
+  game.terminate();
+  if (!game.waitForFinished(5000)) game.kill();
+  game.waitForFinished(2000);
+}
+
+}  // namespace
+}  // namespace orbelia::test
