@@ -18,30 +18,50 @@ void FrameClock::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
   Update();
+  RequestFrame();
 }
 
 void FrameClock::SetApplicationActive(bool active) {
   if (active == active_) return;
   active_ = active;
   Update();
+  RequestFrame();
+}
+
+void FrameClock::SetAnimating(bool animating) {
+  if (animating == animating_) return;
+  animating_ = animating;
+  Update();
 }
 
 void FrameClock::Update() {
-  const bool run = enabled_ && active_;
-  if (run && !Running()) {
+  if (!enabled_ || !active_) {
+    timer_.stop();
+    burst_.stop();
+    return;
+  }
+  if (!animating_) {
+    timer_.stop();  // asleep; a frame already due still comes
+    return;
+  }
+  if (!Running()) {
     // A new measuring window: the time spent stopped is not a slow frame rate.
     rateWindow_.start();
     framesInWindow_ = 0;
     timer_.start();
-  } else if (!run) {
-    timer_.stop();
-    burst_.stop();
   }
+}
+
+void FrameClock::RequestFrame() {
+  if (!enabled_ || !active_ || inTick_ || Running()) return;
+  burst_.start(0);
 }
 
 void FrameClock::Tick() {
   if (!enabled_ || !active_) return;
+  inTick_ = true;
   const bool again = frame_();
+  inTick_ = false;
   if (!enabled_ || !active_) return;  // the frame may have stopped the clock
   if (again) {
     // Back to back while a ball travels; the 20 ms timer waits until the travel pauses.
@@ -49,8 +69,10 @@ void FrameClock::Tick() {
     const qint64 spent = sinceShown_.isValid() ? sinceShown_.nsecsElapsed() / 1000 : 0;
     const qint64 wait = std::max<qint64>(0, kRefreshMicroseconds - spent);
     burst_.start(static_cast<int>((wait + 999) / 1000));
-  } else if (!timer_.isActive()) {
-    timer_.start();
+  } else if (animating_) {
+    if (!timer_.isActive()) timer_.start();
+  } else {
+    timer_.stop();
   }
 }
 

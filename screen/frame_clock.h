@@ -1,6 +1,7 @@
 // Paces the frames of the board: one every 20 ms while the frame timer is on and the program is
 // the active application; while a ball travels, the next frame follows as soon as the display
-// could show it (about 60 a second). Measures the frame rate.
+// could show it (about 60 a second). While nothing on the board moves by itself, the clock
+// sleeps: such frames would change nothing on the screen. Measures the frame rate.
 #pragma once
 
 #include <QElapsedTimer>
@@ -23,7 +24,13 @@ class FrameClock : public QObject {
   bool Enabled() const { return enabled_; }
   // Whether the program is the active application; frames stop while it is not.
   void SetApplicationActive(bool active);
+  // Whether anything on the board animates (a waving, travelling or vanishing ball, a floating
+  // text, the frame rate shown).
+  void SetAnimating(bool animating);
   bool Running() const { return timer_.isActive() || burst_.isActive(); }
+  // One frame soon, also while the clock sleeps: the rules changed something (a click, a tick)
+  // that the board may have to show. Ignored while a frame is being drawn.
+  void RequestFrame();
 
   // Counts a drawn frame for the frame rate, whoever drew it.
   void CountFrame();
@@ -44,6 +51,8 @@ class FrameClock : public QObject {
   QTimer burst_;
   bool enabled_ = false;
   bool active_ = false;
+  bool animating_ = true;
+  bool inTick_ = false;
   QElapsedTimer rateWindow_;
   int framesInWindow_ = 0;
   int frameRate_ = -1;  // not measured yet

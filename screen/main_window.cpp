@@ -30,6 +30,17 @@ constexpr int kSceneWidth = 1024;
 constexpr int kSceneHeight = 768;
 constexpr int kBoardStartDelayMs = 100;
 
+// Whether the next frame could look different from the last one: otherwise the frame clock
+// may sleep until the rules change something.
+bool BoardAnimates(const GameState& s) {
+  if (s.ShowFps || (!s.FloatingText.text.empty() && s.FloatingText.framesLeft > 0)) return true;
+  for (int i = 1; i <= kCellCount; ++i) {
+    const BoardCell& c = s.BoardGrid[i];
+    if (c.selected || c.moving || c.vanishSize > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TForm1::TForm1(Game& game, BonusPanel& panel)
@@ -154,6 +165,8 @@ void TForm1::Refresh() {
   bonusView_->Sync();
   timers_->Sync();
   clock_->SetEnabled(s.DXTimer.enabled);
+  clock_->SetAnimating(BoardAnimates(s));
+  clock_->RequestFrame();
   gate_->SetBlocked(!s.MainWindowEnabled);
 }
 
@@ -186,7 +199,7 @@ void TForm1::ZmienGrafTimer() {
   QCoreApplication::processEvents();
   zmienGraf_->stop();
   QCoreApplication::processEvents();
-  panel_.PokazListe();
+  game_.hooks().PokazListe();
   QCoreApplication::processEvents();
   DXDrawInitialize();
   game_.state.DXTimer.enabled = true;
@@ -307,6 +320,13 @@ void TForm1::BtnListClick(int tag) {
   for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
     b->SetDown(b->Tag() == tag);
   c_.LOnline->setVisible(c_.BtnListOnline->Down());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  emit Activated();
+  game_.hooks().PokazListe();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -70,6 +70,8 @@ class TForm1 : public QWidget {
   void UserChangeRequested();
   // The window is closing: the game is to be saved.
   void Closing();
+  // FormActivate: the window became the active one (the player window comes to the front).
+  void Activated();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,6 +80,7 @@ class TForm1 : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ConnectControls();

@@ -83,6 +83,42 @@ TEST_F(FrameSkip, MovedBallIsPaintedAgain) {
   EXPECT_EQ(PaintedOf(2), 1);
 }
 
+// With nothing moving the frame clock sleeps; a change of the rules (here a board laid out anew,
+// as the undo step does, with nothing animating) still reaches the screen, and a selected ball
+// wakes the clock for good.
+TEST_F(ScreenTest, IdleClockSleepsYetShowsEveryChange) {
+  ShowWithBoard();
+  LayBoard(kSomeBalls);
+  window().Refresh();
+  FrameClock& clock = window().Clock();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
+  const QImage idle = board().BackBuffer();
+  int painted = board().PaintedFrames();
+  QTest::qWait(100);
+  EXPECT_EQ(board().PaintedFrames(), painted);
+
+  LayBoard(
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000080000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000");
+  window().Refresh();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board().PaintedFrames() > painted; }, 3000));
+  EXPECT_NE(board().BackBuffer(), idle);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
+
+  ClickBoard(CellCentre(5, 5));
+  EXPECT_TRUE(clock.Running());
+  painted = board().PaintedFrames();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board().PaintedFrames() >= painted + 5; }, 3000));
+  EXPECT_TRUE(clock.Running());
+}
+
 // Frames drawn back to back by a long effect come at the display's pace.
 TEST(FrameClockPace, BackToBackFramesWaitForTheRefresh) {
   FrameClock clock(20, [] { return false; });

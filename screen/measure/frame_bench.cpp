@@ -1,0 +1,133 @@
+// CPU time of one board frame drawn offscreen with the built-in look: the rules' half (moving
+// and ageing, the draw list) and the painting half (back buffer), on a full board of 81 balls
+// with one selected and a floating score, and on an idle board.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "app_setup.h"
+#include "ball_pictures.h"
+#include "board_art.h"
+#include "builtin_look.h"
+#include "frame_painter.h"
+#include "game.h"
+#include "headless.h"
+
+namespace orbelia {
+namespace {
+
+struct QuietEffects : Effects {
+  void KPlaySound(std::string_view) override {}
+  void PresentFrame() override {}
+  void ProcessMessages() override {}
+  void MainWindowEnabledChanged(bool) override {}
+};
+
+constexpr const char* kFullBoard =
+    "123456712"
+    "345671234"
+    "567123456"
+    "712345671"
+    "234567123"
+    "456712345"
+    "671234567"
+    "123456712"
+    "345671238";
+
+BoardArt BuiltinArt() {
+  look::initBuiltinLook();
+  const QImage background(look::picturePath(look::kMainBackground));
+  const QImage tile(look::picturePath(look::kCellTile));
+  const BallPictures balls = CutBallPictures(QImage(look::picturePath(look::kBallStrip)));
+  BoardArt art;
+  art.cellSize = 56;
+  art.background = ComposeBoardBackground(background, QRect(219, 126, 520, 520), tile, 56);
+  art.sprites = MakeBoardSprites(balls, tile.width(), QImage(look::picturePath(look::kBlast)));
+  return art;
+}
+
+struct Scene {
+  QuietEffects fx;
+  Random random{1};
+  Game game{fx, random};
+  BoardArt art = BuiltinArt();
+  FramePainter painter;
+  QImage buffer{520, 520, QImage::Format_RGB32};
+
+  explicit Scene(bool busy) {
+    painter.SetArt(&art);
+    SetBoard(game, kFullBoard);
+    if (busy) {
+      game.state.ClickedCell = {5, 5};
+      game.SpeedButtonClick();  // selects the ball in the middle: it waves
+    }
+  }
+  // A fresh floating score each frame, as after a strike (15 points growing by a tenth).
+  void Float() { game.state.FloatingText = {"10", 15, 15, 260, 260}; }
+  void Paint() {
+    QPainter p(&buffer);
+    painter.Paint(p, game.lastFrame(), 50);
+  }
+};
+
+void BM_ModelFrame(benchmark::State& st) {
+  Scene s(true);
+  for (auto _ : st) {
+    s.Float();
+    benchmark::DoNotOptimize(s.game.DXTimerTimer());
+  }
+}
+
+void BM_PaintFullBoard(benchmark::State& st) {
+  Scene s(true);
+  s.Float();
+  s.game.DXTimerTimer();
+  for (auto _ : st) s.Paint();
+}
+
+void BM_WholeFrameFullBoard(benchmark::State& st) {
+  Scene s(true);
+  for (auto _ : st) {
+    s.Float();
+    s.game.DXTimerTimer();
+    s.Paint();
+  }
+}
+
+void BM_PaintIdleFullBoard(benchmark::State& st) {
+  Scene s(false);
+  s.game.DXTimerTimer();
+  for (auto _ : st) s.Paint();
+}
+
+// The end of a new game's "RESTART", grown to its largest size over the board.
+void BM_PaintLargestRestartText(benchmark::State& st) {
+  Scene s(false);
+  s.game.state.FloatingText = {"RESTART", 1, 10, 260, 260};
+  for (int i = 0; i < 49; ++i)
+    s.game.state.FloatingText.size += s.game.state.FloatingText.size / 10;
+  s.game.DXTimerTimer();
+  st.counters["points"] = s.game.lastFrame().textSize;
+  for (auto _ : st) s.Paint();
+}
+
+BENCHMARK(BM_ModelFrame);
+BENCHMARK(BM_PaintFullBoard);
+BENCHMARK(BM_WholeFrameFullBoard);
+BENCHMARK(BM_PaintIdleFullBoard);
+BENCHMARK(BM_PaintLargestRestartText);
+
+}  // namespace
+}  // namespace orbelia
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  orbelia::RegisterFontSubstitutes();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

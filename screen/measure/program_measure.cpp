@@ -1,0 +1,172 @@
+// Measures the game as a player's desktop runs it, on the X server in $DISPLAY:
+//   - time from starting the process to its main window being mapped,
+//   - resident memory 5 s after the start,
+//   - CPU used over 20 s with an idle board, then over 20 s with a selected ball waving
+//     (selected with a real click, through XTest, on a cell that shows a ball).
+// Usage: orbelia_program_measure <path to orbelia> [seconds per CPU sample]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Built-in layout: the board's top-left inside the window, the cell size and margin.
+constexpr int kBoardLeft = 219, kBoardTop = 126, kCell = 56, kMargin = 8;
+
+double CpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream rest(text.substr(text.rfind(')') + 2));
+  std::string field;
+  unsigned long utime = 0, stime = 0;
+  for (int i = 3; i <= 15; ++i) {
+    rest >> field;
+    if (i == 14) utime = std::stoul(field);
+    if (i == 15) stime = std::stoul(field);
+  }
+  return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+long RssKilobytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// Waits for the first 1024 x 768 top-level window to be mapped; returns it or 0.
+Window WaitForMainWindow(Display* d, double timeoutSeconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (Clock::now() < deadline) {
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type != MapNotify) continue;
+      XWindowAttributes a;
+      if (XGetWindowAttributes(d, e.xmap.window, &a) && a.width == 1024 && a.height == 768)
+        return e.xmap.window;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return 0;
+}
+
+// The middle of the first cell whose centre looks like a ball: bright and colourful, unlike the
+// dark blue of an empty cell.
+bool FindBall(Display* d, Window w, int* x, int* y) {
+  XImage* img = XGetImage(d, w, kBoardLeft, kBoardTop, 9 * kCell + 2 * kMargin,
+                          9 * kCell + 2 * kMargin, AllPlanes, ZPixmap);
+  if (!img) return false;
+  bool found = false;
+  for (int row = 0; row < 9 && !found; ++row) {
+    for (int col = 0; col < 9 && !found; ++col) {
+      const int cx = kMargin + col * kCell + kCell / 2 + 4,
+                cy = kMargin + row * kCell + kCell / 2 + 4;
+      const unsigned long p = XGetPixel(img, cx + 8, cy);
+      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      if (r + g > 200 || std::abs(r - b) > 90) {
+        *x = kBoardLeft + cx;
+        *y = kBoardTop + cy;
+        found = true;
+      }
+    }
+  }
+  XDestroyImage(img);
+  return found;
+}
+
+unsigned long BoardChecksum(Display* d, Window w) {
+  XImage* img = XGetImage(d, w, kBoardLeft, kBoardTop, 520, 520, AllPlanes, ZPixmap);
+  if (!img) return 0;
+  unsigned long sum = 0;
+  for (int y = 0; y < 520; y += 2)
+    for (int x = 0; x < 520; x += 2) sum = sum * 31 + XGetPixel(img, x, y);
+  XDestroyImage(img);
+  return sum;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <orbelia> [seconds]\n", argv[0]);
+    return 2;
+  }
+  const double sample = argc > 2 ? std::atof(argv[2]) : 20.0;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) {
+    std::fprintf(stderr, "no X display\n");
+    return 1;
+  }
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(argv[1], argv[1], static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const Window w = WaitForMainWindow(d, 20);
+  const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  int status = 0;
+  if (!w) {
+    std::fprintf(stderr, "the main window was not mapped within 20 s\n");
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return 1;
+  }
+  std::printf("start-up to main window mapped: %.1f ms\n", mappedMs);
+
+  std::this_thread::sleep_until(start + std::chrono::seconds(5));
+  std::printf("resident memory after 5 s: %.1f MB\n", RssKilobytes(pid) / 1024.0);
+
+  double before = CpuSeconds(pid);
+  std::this_thread::sleep_for(std::chrono::duration<double>(sample));
+  const double idle = CpuSeconds(pid) - before;
+  std::printf("CPU over %.0f s, idle board: %.2f s (%.2f%%)\n", sample, idle, 100 * idle / sample);
+
+  int x = 0, y = 0;
+  if (FindBall(d, w, &x, &y)) {
+    XTestFakeMotionEvent(d, -1, 0, 0, CurrentTime);
+    Window child;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const unsigned long a = BoardChecksum(d, w);
+    std::this_thread::sleep_for(std::chrono::milliseconds(130));
+    const bool waving = BoardChecksum(d, w) != a;
+    before = CpuSeconds(pid);
+    std::this_thread::sleep_for(std::chrono::duration<double>(sample));
+    const double busy = CpuSeconds(pid) - before;
+    std::printf("CPU over %.0f s, selected ball waving%s: %.2f s (%.2f%%)\n", sample,
+                waving ? "" : " (no waving seen!)", busy, 100 * busy / sample);
+  } else {
+    std::printf("no ball found on the board to select\n");
+  }
+
+  kill(pid, SIGTERM);
+  waitpid(pid, &status, 0);
+  XCloseDisplay(d);
+  return 0;
+}

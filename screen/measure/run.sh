@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs the screen's measurements against a build tree (default: build/):
+#   the CPU time of one board frame, then, on a private Xvfb, the start-up time to the mapped
+#   main window, the resident memory after 5 s and the idle CPU with and without a waving ball.
+#   run.sh [build dir] [seconds per CPU sample]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+seconds=${2:-20}
+
+echo "== one board frame, offscreen"
+"$build/bin/orbelia_frame_bench" --benchmark_min_time=0.5
+
+echo
+echo "== the program on Xvfb"
+"$here/../tests/with_xvfb.sh" --screen 1280x1024x24 \
+  "$build/bin/orbelia_program_measure" "$build/bin/orbelia" "$seconds"
