@@ -14,7 +14,7 @@ namespace {
 const QString kComic = QStringLiteral("Comic Sans MS");
 const QString kHideHint = QStringLiteral("Schowaj się bo idzie szef !");
 
-struct ButtonSpec {
+struct ButtonEntry {
   const char* name;
   QRect place;
   const char* caption;
@@ -24,23 +24,23 @@ struct ButtonSpec {
   bool hand;  // a clickable button shows the hand
 };
 
-TVtPngButton* MakeButton(QWidget& window, const ButtonSpec& spec) {
+TVtPngButton* MakeButton(QWidget& window, const ButtonEntry& entry) {
   auto* b = new TVtPngButton(&window);
-  const QString name = QString::fromLatin1(spec.name);
+  const QString name = QString::fromLatin1(entry.name);
   b->setObjectName(name);
-  b->setGeometry(spec.place);
+  b->setGeometry(entry.place);
   b->SetBorder(false);
-  b->SetButtonStyle(spec.style);
-  if (spec.caption && *spec.caption) {
-    b->SetCaption(QString::fromUtf8(spec.caption));
+  b->SetButtonStyle(entry.style);
+  if (entry.caption && *entry.caption) {
+    b->SetCaption(QString::fromUtf8(entry.caption));
     b->SetTextPosition(TVtPngButton::tpOnGlyph);
-    b->setFont(LookFont(kComic, spec.captionPixels));
+    b->setFont(LookFont(kComic, entry.captionPixels));
     QPalette pal = b->palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgb(look::kCaptionColor));
     b->setPalette(pal);
   }
-  if (!spec.hint.isEmpty()) b->setToolTip(spec.hint);
-  b->setCursor(spec.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  if (!entry.hint.isEmpty()) b->setToolTip(entry.hint);
+  b->setCursor(entry.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
   const QImage up(look::glyphPath(name, look::Glyph::Up));
   if (!up.isNull()) {
     b->SetGlyphUp(up);
