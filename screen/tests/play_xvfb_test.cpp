@@ -14,6 +14,7 @@
 
 #include "about_window.h"
 #include "board_surface.h"
+#include "bonus_panel.h"
 #include "game.h"
 #include "headless.h"
 #include "main_window.h"
@@ -160,6 +161,24 @@ TEST_F(PlayOnXvfb, UnreachableCellKeepsTheBallSelectedAndSoundsTheError) {
   EXPECT_EQ(state().BoardGrid[CellIndex(1, 1)].selected, 1);
   EXPECT_EQ(state().BoardReady, 1);
   EXPECT_EQ(BoardString(game()), board);
+}
+
+TEST_F(PlayOnXvfb, SuperBonusFillsThePanel) {
+  program.bonusPanel().AwardBonus(19);
+  window().Refresh();
+  QWidget* super = window().Control(QStringLiteral("SuperBonus"));
+  ASSERT_NE(super, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return super->isEnabled(); }, 3000));
+  x.Click(super->mapToGlobal(super->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !state().SuperBonus.enabled; }, 3000));
+  for (const ButtonState* b :
+       {&state().Bonus1, &state().Bonus2, &state().Bonus3, &state().Bonus4, &state().Bonus5,
+        &state().Bonus6, &state().Bonus7, &state().Bonus8, &state().Bonus9, &state().BonusBomba}) {
+    EXPECT_TRUE(b->enabled);
+  }
+  EXPECT_EQ(Played("SoundBonus"), 2) << "the award and the press";
+  QTest::qWait(150);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_bonus_panel_full.png")));
 }
 
 TEST_F(PlayOnXvfb, KeyFShowsTheFrameRate) {
