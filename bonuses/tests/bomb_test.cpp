@@ -97,6 +97,27 @@ TEST_F(BombTest, OffersAndPurchases) {
   EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
 }
 
+TEST_F(BombTest, OfferThresholds) {
+  struct Case {
+    int counter;
+    const char* offered;
+  };
+  const Case cases[] = {{9, ""},        {10, "2"},       {11, "23"},
+                        {12, "239"},    {13, "2379"},    {14, "23579"},
+                        {15, "234579"}, {16, "2345679"}, {17, "23456789"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counter);
+    SetUpBoard({"1"});
+    panel.ResetBonuses();
+    panel.ZmienBonusBomba(c.counter);
+    random.Script({0});
+    PressBomb();
+    EXPECT_EQ(Held(), std::string(c.offered) + "B");
+    panel.UstawBonusBomba();
+    EXPECT_EQ(Held(), "B") << "closing the offers withdraws them";
+  }
+}
+
 TEST_F(BombTest, EveryPurchaseAtItsPrice) {
   struct Case {
     const char* name;
