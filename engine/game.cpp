@@ -59,7 +59,7 @@ void Game::SetAnnounced(int slot, int color) {
   state.KNew(slot).glyph = color > 0 ? color : -1;
 }
 
-// A cell leaves the board: the working copy follows at once, so that a ball that is gone is
+// A ball leaves the board: the working copy follows at once, so that a ball that is gone is
 // never counted in a line or met by the search.
 void Game::EmptyCell(int index) {
   BoardCell& c = state.BoardGrid[index];
@@ -67,6 +67,10 @@ void Game::EmptyCell(int index) {
   c.marked = 0;
   c.vanishSize = 0;
   state.ColorGrid[CellColumn(index)][CellRow(index)] = 0;
+  // A selected ball that leaves takes the selection with it; left behind, the empty cell would
+  // wave the next ball placed there.
+  c.selected = 0;
+  if (state.KulkaAnim.Tag == index) state.KulkaAnim.visible = false;
 }
 
 const char* CursorName(Cursor c) {

@@ -138,6 +138,19 @@ TEST_F(RandomDrawTest, SalvoStrikesEveryOtherLineOfItsSpan) {
   for (int r = 1; r <= 9; ++r) EXPECT_EQ(game.state.cell(1, r).vanishSize > 0, r == 9) << r;
 }
 
+TEST_F(RandomDrawTest, SalvoTakesTheSelectedBallAndItsSelection) {
+  SetUpBoard({"..3"});
+  Click(3, 1);
+  // Column 3 alone.
+  Draw(18, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  ASSERT_TRUE(Settle(game));
+  EXPECT_FALSE(game.state.KulkaAnim.visible);
+  for (int i = 1; i <= 81; ++i) EXPECT_EQ(game.state.BoardGrid[i].selected, 0) << i;
+  effects.sounds.clear();
+  Click(5, 5);
+  EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"}) << "nothing is selected";
+}
+
 TEST_F(RandomDrawTest, LevelOfChanceSetsTheRange) {
   struct Case {
     const char* caption;
