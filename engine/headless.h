@@ -21,6 +21,15 @@ std::string BoardString(const Game& game);
 // timers are off. Returns false if the board did not come to rest within a generous bound.
 bool Settle(Game& game);
 
+// Effects that do nothing: for measuring the rules alone.
+class QuietEffects : public Effects {
+ public:
+  void KPlaySound(std::string_view) override {}
+  void PresentFrame() override {}
+  void ProcessMessages() override {}
+  void MainWindowEnabledChanged(bool) override {}
+};
+
 // Effects that only remember what was asked of them.
 class RecordingEffects : public Effects {
  public:

@@ -11,13 +11,6 @@
 namespace orbelia {
 namespace {
 
-struct QuietEffects : Effects {
-  void KPlaySound(std::string_view) override {}
-  void PresentFrame() override {}
-  void ProcessMessages() override {}
-  void MainWindowEnabledChanged(bool) override {}
-};
-
 struct MoveCase {
   BoardCells board;
   int from, to;

@@ -18,13 +18,6 @@
 namespace orbelia {
 namespace {
 
-struct QuietEffects : Effects {
-  void KPlaySound(std::string_view) override {}
-  void PresentFrame() override {}
-  void ProcessMessages() override {}
-  void MainWindowEnabledChanged(bool) override {}
-};
-
 constexpr const char* kFullBoard =
     "123456712"
     "345671234"

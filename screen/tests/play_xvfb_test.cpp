@@ -19,17 +19,12 @@
 #include "headless.h"
 #include "main_window.h"
 #include "program.h"
+#include "recording_output.h"
 #include "sound_list.h"
 #include "x_input.h"
 
 namespace orbelia::test {
 namespace {
-
-class RecordingOutput : public SoundOutput {
- public:
-  void Play(int index) override { played.push_back(index); }
-  std::vector<int> played;
-};
 
 QString ScreenshotPath(const QString& name) {
   QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));

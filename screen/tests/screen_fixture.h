@@ -15,15 +15,10 @@
 #include "headless.h"
 #include "main_window.h"
 #include "program.h"
+#include "recording_output.h"
 #include "sound_list.h"
 
 namespace orbelia::test {
-
-class RecordingOutput : public SoundOutput {
- public:
-  void Play(int index) override { played.push_back(index); }
-  std::vector<int> played;
-};
 
 inline constexpr const char* kEmptyBoard =
     "000000000"

@@ -1,0 +1,16 @@
+// A sound output that remembers which sounds were played, for tests without a sound device.
+#pragma once
+
+#include <vector>
+
+#include "sound_list.h"
+
+namespace orbelia::test {
+
+class RecordingOutput : public SoundOutput {
+ public:
+  void Play(int index) override { played.push_back(index); }
+  std::vector<int> played;
+};
+
+}  // namespace orbelia::test
