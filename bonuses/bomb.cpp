@@ -4,6 +4,7 @@
 
 #include "bonus_panel.h"
 #include "game.h"
+#include "long_effect.h"
 
 namespace orbelia {
 
@@ -15,13 +16,17 @@ struct Offer {
   Cursor closedCursor;  // the cursor an offered button gets back when the offers close
 };
 
-// In the order offers are made.
+// In the order offers are made; GameState::Offers has bit i set while offer i is open.
 constexpr Offer kOffers[] = {
     {&GameState::Bonus2, 10, Cursor::crHandPoint}, {&GameState::Bonus3, 11, Cursor::crHandPoint},
     {&GameState::Bonus9, 12, Cursor::crHandPoint}, {&GameState::Bonus7, 13, Cursor::crHandPoint},
     {&GameState::Bonus5, 14, Cursor::crHandPoint}, {&GameState::Bonus4, 15, Cursor::crNo},
     {&GameState::Bonus6, 16, Cursor::crNo},        {&GameState::Bonus8, 17, Cursor::crNo},
 };
+
+uint8_t OfferBit(const Offer& o) {
+  return static_cast<uint8_t>(1u << (&o - kOffers));
+}
 
 }  // namespace
 
@@ -50,9 +55,10 @@ bool BonusPanel::BonusBombaWybKolor() {
   return true;
 }
 
+// The button is held down while the bomb is armed.
 void BonusPanel::BonusBombaClick() {
   GameState& s = game_.state;
-  if (!s.BonusBomba.down) {
+  if (s.BombArmed) {
     // Clicked while armed: a new colour for one point, as long as one remains afterwards.
     if (s.BonusBomba.Tag > 1) {
       const int before = s.BBWybKolor.Tag;
@@ -71,6 +77,7 @@ void BonusPanel::BonusBombaClick() {
     game_.PlaySound("Sounderror");
     return;
   }
+  s.BombArmed = true;
   s.BonusBomba.down = true;
   s.BoardCursor = Cursor::crSizeAll;
   for (const Offer& o : kOffers) {
@@ -78,6 +85,7 @@ void BonusPanel::BonusBombaClick() {
     if (s.BonusBomba.Tag >= o.price && !b.enabled) {
       b.enabled = true;
       b.cursor = Cursor::crSizeAll;
+      s.Offers |= OfferBit(o);
       if (o.button == &GameState::Bonus7) {
         s.ImageBonus7.Tag = 0;
         s.ImageBonus7.visible = true;
@@ -91,18 +99,23 @@ void BonusPanel::UstawBonusBomba() {
   s.ImageBonusBomba.visible = false;
   for (const Offer& o : kOffers) {
     ButtonState& b = s.*o.button;
-    if (b.cursor != Cursor::crSizeAll) continue;
+    if (!(s.Offers & OfferBit(o))) continue;
     b.cursor = o.closedCursor;
     b.enabled = false;
     // The offer's picture goes with the offer.
     if (o.button == &GameState::Bonus7) s.ImageBonus7.visible = false;
   }
+  s.Offers = 0;
   s.BoardCursor = Cursor::crHandPoint;
+  s.BombArmed = false;
   s.BonusBomba.down = false;
 }
 
 bool BonusPanel::Offered(const ButtonState& b) const {
-  return b.cursor == Cursor::crSizeAll;
+  const GameState& s = game_.state;
+  for (const Offer& o : kOffers)
+    if (&(s.*o.button) == &b) return (s.Offers & OfferBit(o)) != 0;
+  return false;
 }
 
 bool BonusPanel::Purchase(ButtonState& b) {
@@ -142,7 +155,11 @@ void BonusPanel::BombClick() {
     cell.vanishSize = VanishSize();
   };
 
+  // The blast lets events run between its steps; a new game begun meanwhile (the Training clock
+  // ran out) owns the board, and the blast's points are not for it.
+  LongEffect effect(game_);
   if (s.KulkaAnim.Tag == k) s.KulkaAnim.visible = false;
+  s.BombArmed = false;
   s.BonusBomba.down = false;
   if (strikable(col, row)) {
     BoardCell& centre = s.cell(col, row);
@@ -167,14 +184,14 @@ void BonusPanel::BombClick() {
     if (row - step >= 1 && strikable(col, row - step)) strike(col, row - step);
     game_.DXTimerTimer();
     ZmienBonusBomba(-1);
-    game_.effects().ProcessMessages();
+    if (!effect.Pump()) return;
     game_.PlaySound("SoundGunShot");
     game_.DXTimerTimer();
   }
 
   s.TimerZnik.enabled = true;
   s.Bonus1.enabled = false;
-  s.Bonus1.caption = "?";
+  SetChance(1);
   if (s.KulkaAnim.visible && s.SelectedCell >= 1 && s.SelectedCell <= kCellCount) {
     s.BoardGrid[s.SelectedCell].selected = 1;
   }

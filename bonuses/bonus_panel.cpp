@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board_motion.h"
 #include "game.h"
 
 namespace orbelia {
@@ -12,27 +13,11 @@ std::string TwoDigits(int v) {
 }
 }  // namespace
 
-BonusPanel::BonusPanel(Game& game, GameHooks* next) : game_(game), next_(next) {
-  game_.SetHooks(this);
-}
+BonusPanel::BonusPanel(Game& game) : game_(game) {}
 
-void BonusPanel::Kursor_Na_Wynik() {
-  if (next_) next_->Kursor_Na_Wynik();
-}
-void BonusPanel::Zapisz_Wynik() {
-  if (next_) next_->Zapisz_Wynik();
-}
-void BonusPanel::PokazListe() {
-  if (next_) next_->PokazListe();
-}
-void BonusPanel::MoveListCursorToLastRow() {
-  if (next_) next_->MoveListCursorToLastRow();
-}
-bool BonusPanel::OnlineListShowing() {
-  return next_ && next_->OnlineListShowing();
-}
-std::string BonusPanel::Message(int number) {
-  return next_ ? next_->Message(number) : GameHooks::Message(number);
+void BonusPanel::SetChance(int level) {
+  game_.state.ChanceLevel = level;
+  game_.state.Bonus1.caption = std::string(static_cast<size_t>(level), '?');
 }
 
 std::string BonusPanel::CountdownCaption(int t) {
@@ -46,14 +31,6 @@ int BonusPanel::VanishSize() const {
   return static_cast<int>(std::lround(game_.state.CellSize * 0.9));
 }
 
-bool BonusPanel::BallTravelling() const {
-  const GameState& s = game_.state;
-  if (s.TimerRuch.enabled) return true;
-  for (int i = 1; i <= kCellCount; ++i)
-    if (s.BoardGrid[i].moving) return true;
-  return false;
-}
-
 void BonusPanel::AwardBonus(uint8_t n) {
   GameState& s = game_.state;
   if (s.ColorCount <= 3) return;
@@ -65,7 +42,11 @@ void BonusPanel::AwardBonus(uint8_t n) {
   if (n == 6 || n >= 15) {
     if (s.Bonus1.enabled) {
       ZmienBonusBomba(1);
-      if (s.Bonus1.caption != "???") s.Bonus1.caption += "?";
+      // On the Training level the caption is the clock; the next second writes it again.
+      if (s.ChanceLevel < 3) {
+        ++s.ChanceLevel;
+        s.Bonus1.caption += "?";
+      }
     }
     s.Bonus1.enabled = true;
   }
@@ -126,7 +107,7 @@ void BonusPanel::DropBombAndChance() {
   s.BonusBomba.Tag = 0;
   s.BonusBomba.caption = "0";
   s.Bonus1.enabled = false;
-  s.Bonus1.caption = "?";
+  SetChance(1);
 }
 
 void BonusPanel::StopCountdowns() {
@@ -156,25 +137,12 @@ BonusSlots BonusPanel::Slots() const {
   slots[3] = s.Bonus3.enabled ? low(s.Bonus3.Tag) : 0;
   slots[4] = s.Bonus9.enabled ? 1 : 0;
   slots[5] = s.Bonus7.enabled ? low(s.Bonus7.Tag) : 0;
-  const bool deletionArmed = s.Bonus5.style == ButtonStyle::btFlat;
-  slots[6] = s.Bonus5.enabled || deletionArmed ? low(s.Bonus5.Tag) : 0;
+  slots[6] = s.Bonus5.enabled || s.DeletionArmed ? low(s.Bonus5.Tag) : 0;
   slots[7] = s.Bonus4.enabled ? low(s.TimerBonusX3.Tag) : 0;
   slots[8] = s.Bonus6.enabled ? low(s.TimerBonusOOOO.Tag) : 0;
   slots[9] = s.Bonus8.enabled ? low(s.TimerBonusBlack.Tag) : 0;
   slots[10] = s.SuperBonus.enabled ? 1 : 0;
   return slots;
-}
-
-void BonusPanel::MouseDown(const std::string& button) {
-  const GameState& s = game_.state;
-  const std::pair<const char*, const ButtonState*> clickBonus[] = {
-      {"Bonus1", &s.Bonus1}, {"BonusBomba", &s.BonusBomba}, {"Bonus2", &s.Bonus2},
-      {"Bonus3", &s.Bonus3}, {"Bonus9", &s.Bonus9},         {"Bonus7", &s.Bonus7},
-      {"Bonus5", &s.Bonus5}};
-  for (const auto& [name, state] : clickBonus) {
-    if (button == name && state->enabled) game_.PlaySound("SoundClickBonus");
-  }
-  if (button == "SuperBonus" && s.SuperBonus.enabled) game_.PlaySound("SoundBonus");
 }
 
 // --- timed bonuses ---
@@ -239,7 +207,7 @@ void BonusPanel::TimerBonusBlackTimer() {
   if (s.TimerBonusBlack.Tag < 2) {
     // A black ball on its way would vanish mid-route and leave the board waiting for it
     // forever: the bonus ends once the ball has arrived.
-    if (!BallTravelling()) EndBlackBall();
+    if (!BallTravelling(s)) EndBlackBall();
     return;
   }
   --s.TimerBonusBlack.Tag;
@@ -291,7 +259,7 @@ void BonusPanel::Bonus7Click() {
   GameState& s = game_.state;
   if (Purchase(s.Bonus7)) return;
   // The board does not change under a travelling ball.
-  if (BallTravelling()) return;
+  if (BallTravelling(s)) return;
   const int c = s.Bonus7.Tag;
   int count = 0;
   for (int i = 1; i <= kCellCount && c > 0; ++i) {
@@ -307,7 +275,7 @@ void BonusPanel::Bonus7Click() {
   if (s.TimerBonusOOOO.enabled) points *= 2;
   points *= 10;
   game_.SetScore(s.score() + points);
-  Kursor_Na_Wynik();
+  game_.scores().Kursor_Na_Wynik();
   s.KulkaAnim.visible = false;
   s.ImageBonus7.visible = false;
   s.Bonus7.Tag = 0;
@@ -321,6 +289,7 @@ void BonusPanel::Bonus5Click() {
   int balls = 0;
   for (int i = 1; i <= kCellCount && balls < 2; ++i) balls += s.BoardGrid[i].color > 0;
   if (balls < 2) return;
+  s.DeletionArmed = true;
   s.Bonus5.style = ButtonStyle::btFlat;
   s.Bonus5.enabled = false;
   s.LBonus5.visible = true;
@@ -335,11 +304,13 @@ void BonusPanel::DeleteBallClick() {
   BoardCell& cell = s.BoardGrid[k];
   // Armed before a new game cleared the panel, the eraser has nothing left to spend.
   if (s.Bonus5.Tag <= 0) {
+    s.DeletionArmed = false;
     s.Bonus5.style = ButtonStyle::btNormal;
     s.BoardCursor = Cursor::crHandPoint;
     return;
   }
   if (cell.color > 0) {
+    s.DeletionArmed = false;
     s.Bonus5.style = ButtonStyle::btNormal;
     --s.Bonus5.Tag;
     if (s.Bonus5.Tag > 0) {
@@ -365,7 +336,7 @@ void BonusPanel::SuperBonusClick() {
   s.BonusBomba.Tag = 9;
   s.BonusBomba.caption = "9";
   s.BonusBomba.enabled = true;
-  s.Bonus1.caption = "???";
+  SetChance(3);
   s.Bonus1.enabled = true;
   s.Bonus2.enabled = true;
   s.Bonus3.enabled = true;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game_hooks.h"
+#include "bonus_rules.h"
 
 namespace orbelia {
 
@@ -17,28 +17,25 @@ struct ButtonState;
 // Ten bytes that capture the panel for the undo step and the saved game.
 using BonusSlots = std::array<uint8_t, 11>;  // slots 1..10
 
-class BonusPanel : public GameHooks {
+// The game session plugs the panel into the game (Game::PlugBonusRules); the panel itself
+// plugs nothing.
+class BonusPanel : public BonusRules {
  public:
-  // Hooks the panel does not handle (score tables, messages) go on to `next` when given.
-  explicit BonusPanel(Game& game, GameHooks* next = nullptr);
+  explicit BonusPanel(Game& game);
 
-  // Hooks of the rules.
+  // What the rules of a move hand over.
   void AwardBonus(uint8_t ballCount) override;
   void ResetBonuses() override;
-  void ZapiszCofnij() override;  // record the undo snapshot
+  void ZapiszCofnij() override;  // "save undo": record the snapshot
   void BombClick() override;     // the armed bomb goes off at the clicked cell
   void DeleteBallClick() override;
-  void Kursor_Na_Wynik() override;
-  void Zapisz_Wynik() override;
-  void PokazListe() override;
-  void MoveListCursorToLastRow() override;
-  bool OnlineListShowing() override;
-  std::string Message(int number) override;
 
   BonusSlots Slots() const;
 
-  // A mouse press on a bonus button (sounds), then the click as the button delivers it.
-  void MouseDown(const std::string& button);
+  // Whether the armed bomb offers this bonus button for sale.
+  bool Offered(const ButtonState& b) const;
+
+  // The clicks of the panel's buttons.
   void Bonus1Click();
   void Bonus2Click();
   void Bonus3Click();
@@ -51,27 +48,26 @@ class BonusPanel : public GameHooks {
   void BonusBombaClick();
   void SuperBonusClick();
 
-  void TimerBonusX3Timer();
-  void TimerBonusOOOOTimer();
-  void TimerBonusBlackTimer();
+  void TimerBonusX3Timer();     // a second of points x3
+  void TimerBonusOOOOTimer();   // a second of four-ball lines ("OOOO")
+  void TimerBonusBlackTimer();  // a second of the black joker
 
   // Starts of the timed bonuses.
   void StartX3();
   void StartFourBalls();
   void StartBlackBall();
 
-  void ZmienBonusBomba(int32_t d);  // change the bomb counter
-  bool BonusBombaWybKolor();        // draw the bomb colour; false when no colour is on the board
-  void UstawBonusBomba();           // close the offers, disarm
-  void BonusLosowy();               // the random draw
+  void ZmienBonusBomba(int32_t d);  // "change bomb bonus": the bomb counter
+  bool BonusBombaWybKolor();        // "bomb: choose colour"; false when no colour is on the board
+  void UstawBonusBomba();           // "set bomb bonus": close the offers, disarm
+  void BonusLosowy();               // "random bonus": the draw
 
   static std::string CountdownCaption(int seconds);  // "(m:ss)"
   static std::string FourBallCaption(int seconds);   // "(00:ss)"
 
  private:
-  bool Offered(const ButtonState& b) const;
   bool Purchase(ButtonState& b);
-  bool BallTravelling() const;
+  void SetChance(int level);  // the random bonus's odds and the question marks showing them
   void GiveColourRemoval();
   void GiveDeletions();
   void Salvo(bool columns);
@@ -84,7 +80,6 @@ class BonusPanel : public GameHooks {
   int VanishSize() const;
 
   Game& game_;
-  GameHooks* next_;
 };
 
 }  // namespace orbelia

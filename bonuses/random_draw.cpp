@@ -2,14 +2,16 @@
 // chance ("?", "??", "???") decides.
 #include <cmath>
 
+#include "board_motion.h"
 #include "bonus_panel.h"
 #include "game.h"
+#include "long_effect.h"
 
 namespace orbelia {
 
 void BonusPanel::Bonus1Click() {
   GameState& s = game_.state;
-  if (s.BonusBomba.down) {
+  if (s.BombArmed) {
     game_.PlaySound("Sounderror");
     return;
   }
@@ -22,7 +24,7 @@ void BonusPanel::Bonus1Click() {
   s.BonusBomba.caption = std::to_string(s.BonusBomba.Tag);
   if (s.ColorCount == 5) return;  // on the Training level the button is the clock
   // Salvos and extra balls would act under a travelling ball: wait for it to arrive.
-  if (BallTravelling()) return;
+  if (BallTravelling(s)) return;
   s.Bonus1.enabled = false;
   BonusLosowy();
 }
@@ -33,12 +35,12 @@ void BonusPanel::BonusLosowy() {
   int a = random.Uniform(0, 26);
   s.TimerTrening.enabled = false;
   s.TimerTrening.Tag = 0;
-  if (s.Bonus1.caption == "?") {
+  if (s.ChanceLevel <= 1) {
     a = 18 + random.Uniform(0, 18);
-  } else if (s.Bonus1.caption == "??") {
+  } else if (s.ChanceLevel == 2) {
     a = 10 + random.Uniform(0, 26);
   }
-  s.Bonus1.caption = "?";
+  SetChance(1);
   game_.PlaySound(a >= 22 ? "Sounderror" : "SoundClap");
 
   FloatingTextState& text = s.FloatingText;
@@ -59,7 +61,7 @@ void BonusPanel::BonusLosowy() {
       break;
     case 1:
       text.text = "???";
-      s.Bonus1.caption = "???";
+      SetChance(3);
       s.Bonus1.enabled = true;
       break;
     case 2:
@@ -173,7 +175,7 @@ void BonusPanel::BonusLosowy() {
       break;
     case 33:
     case 34:
-      text.text = Message(2);
+      text.text = game_.messages().Text(2);
       s.TimerTrening.Tag = 180;
       s.TimerTrening.enabled = true;
       break;
@@ -192,21 +194,22 @@ void BonusPanel::BonusLosowy() {
 
 void BonusPanel::Salvo(bool columns) {
   GameState& s = game_.state;
-  game_.SetMainWindowEnabled(false);
-  Random& random = game_.random();
-  const int first = 1 + random.Uniform(0, 8);
-  game_.PlaySound("SoundClick");
-  const int span = first < 9 ? 1 + random.Uniform(0, 8 - first) : 1;
-  for (int line = first; line < first + span; line += 2) {
-    for (int along = 1; along <= kBoardSide; ++along) {
-      BoardCell& cell = columns ? s.cell(line, along) : s.cell(along, line);
-      cell.vanishSize = VanishSize();
-      cell.targetX = 1000;
-      game_.DXTimerTimer();
-      game_.PlaySound(cell.color > 0 ? "SoundGunShot" : "SoundClick");
+  {
+    LongEffect effect(game_);
+    Random& random = game_.random();
+    const int first = 1 + random.Uniform(0, 8);
+    game_.PlaySound("SoundClick");
+    const int span = first < 9 ? 1 + random.Uniform(0, 8 - first) : 1;
+    for (int line = first; line < first + span; line += 2) {
+      for (int along = 1; along <= kBoardSide; ++along) {
+        BoardCell& cell = columns ? s.cell(line, along) : s.cell(along, line);
+        cell.vanishSize = VanishSize();
+        cell.targetX = 1000;
+        game_.DXTimerTimer();
+        game_.PlaySound(cell.color > 0 ? "SoundGunShot" : "SoundClick");
+      }
     }
   }
-  game_.SetMainWindowEnabled(true);
   game_.Nastepne();
   game_.Nowe();
 }
@@ -223,23 +226,20 @@ void BonusPanel::ClearPanel() {
 
 void BonusPanel::ExtraBatches() {
   GameState& s = game_.state;
-  game_.SetMainWindowEnabled(false);
+  LongEffect effect(game_);
   int empty = 0;
   for (int i = 1; i <= kCellCount; ++i) empty += s.BoardGrid[i].color == 0;
-  if (empty > 4) {
-    const int batches = game_.random().Uniform(0, empty / 2 - 1) / 3 + 1;
-    const uint32_t game = s.GameNumber;
-    // A full board ends the game inside Nastepne; the batches are for the game that drew them.
-    for (int i = 0; i < batches && s.GameNumber == game; ++i) {
-      game_.effects().ProcessMessages();
-      game_.PlaySound("SoundClick");
-      game_.Nastepne();
-      if (s.GameNumber != game) break;
-      game_.PlaySound("SoundClick");
-      game_.Nowe();
-    }
+  if (empty <= 4) return;
+  const int batches = game_.random().Uniform(0, empty / 2 - 1) / 3 + 1;
+  // A full board ends the game inside Nastepne; the batches are for the game that drew them.
+  for (int i = 0; i < batches; ++i) {
+    if (!effect.Pump()) return;
+    game_.PlaySound("SoundClick");
+    game_.Nastepne();
+    if (!effect.Live()) return;
+    game_.PlaySound("SoundClick");
+    game_.Nowe();
   }
-  game_.SetMainWindowEnabled(true);
 }
 
 }  // namespace orbelia

@@ -1,5 +1,6 @@
 // The one-step undo: a snapshot of the board, the announced balls, the score and the panel,
 // recorded before every move and put back by Bonus9.
+#include "board_motion.h"
 #include "bonus_panel.h"
 #include "game.h"
 
@@ -19,7 +20,7 @@ void BonusPanel::Bonus9Click() {
   GameState& s = game_.state;
   if (Purchase(s.Bonus9)) return;
   // Putting the board back under a travelling ball would break its route: wait for it.
-  if (BallTravelling()) return;
+  if (BallTravelling(s)) return;
   const UndoSnapshot& u = s.Cofnij;
   s.Bonus9.enabled = false;
   for (int i = 1; i <= kCellCount; ++i) {
@@ -38,7 +39,7 @@ void BonusPanel::Bonus9Click() {
     s.KNew(slot).glyph = u.bytes[81 + slot];
   }
   game_.SetScore(u.score);
-  Kursor_Na_Wynik();
+  game_.scores().Kursor_Na_Wynik();
 
   DropBombAndChance();
   DropHeldBonuses();

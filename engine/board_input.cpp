@@ -17,12 +17,12 @@ void Game::DXDrawMouseUp(int x, int y) {
 void Game::SpeedButtonClick() {
   GameState& s = state;
   if (!s.BoardReady) return;
-  if (s.BonusBomba.down) {
-    hooks_->BombClick();
+  if (s.BombArmed) {
+    bonusRules_->BombClick();
     return;
   }
-  if (s.Bonus5.style == ButtonStyle::btFlat) {
-    hooks_->DeleteBallClick();
+  if (s.DeletionArmed) {
+    bonusRules_->DeleteBallClick();
     return;
   }
   if (!OnBoard(s.ClickedCell.col, s.ClickedCell.row)) return;

@@ -5,17 +5,41 @@
 namespace orbelia {
 
 namespace {
-GameHooks& NoHooks() {
-  static GameHooks none;
-  return none;
-}
+// What an unplugged subsystem does: nothing, and the built-in texts.
+ScoreTables gNoScoreTables;
+BonusRules gNoBonusRules;
+const MessageTexts gBuiltinMessages;
 }  // namespace
 
-Game::Game(Effects& effects, Random& random, GameHooks* hooks)
-    : effects_(effects), random_(random), hooks_(hooks ? hooks : &NoHooks()) {}
+Game::Game(Effects& effects, Random& random)
+    : effects_(effects),
+      random_(random),
+      scores_(&gNoScoreTables),
+      bonusRules_(&gNoBonusRules),
+      messages_(&gBuiltinMessages) {}
 
-void Game::SetHooks(GameHooks* hooks) {
-  hooks_ = hooks ? hooks : &NoHooks();
+void Game::PlugScoreTables(ScoreTables* tables) {
+  scores_ = tables ? tables : &gNoScoreTables;
+}
+void Game::PlugBonusRules(BonusRules* rules) {
+  bonusRules_ = rules ? rules : &gNoBonusRules;
+}
+void Game::PlugMessages(const MessageTexts* messages) {
+  messages_ = messages ? messages : &gBuiltinMessages;
+}
+
+void Game::EnterLongEffect() {
+  if (longEffects_++ == 0) {
+    state.MainWindowEnabled = false;
+    effects_.MainWindowEnabledChanged(false);
+  }
+}
+
+void Game::LeaveLongEffect() {
+  if (--longEffects_ == 0) {
+    state.MainWindowEnabled = true;
+    effects_.MainWindowEnabledChanged(true);
+  }
 }
 
 void Game::StartUp() {
@@ -47,11 +71,6 @@ bool Game::Jest_Czarna(int col, int row) const {
 void Game::SetScore(int32_t score) {
   state.Punkty.Tag = score;
   state.Punkty.caption = std::to_string(score);
-}
-
-void Game::SetMainWindowEnabled(bool enabled) {
-  state.MainWindowEnabled = enabled;
-  effects_.MainWindowEnabledChanged(enabled);
 }
 
 void Game::SetAnnounced(int slot, int color) {

@@ -5,56 +5,72 @@
 #include <cstdint>
 #include <string_view>
 
+#include "bonus_rules.h"
 #include "effects.h"
 #include "frame_draw.h"
-#include "game_hooks.h"
 #include "game_state.h"
+#include "message_texts.h"
 #include "random.h"
+#include "score_tables.h"
 
 namespace orbelia {
 
 class Game {
  public:
-  // The effects, generator and hooks must outlive the game. Without hooks nothing is handed
-  // to the score tables or the bonus panel.
-  Game(Effects& effects, Random& random, GameHooks* hooks = nullptr);
+  // The effects and the generator must outlive the game.
+  Game(Effects& effects, Random& random);
 
   GameState state;
   Effects& effects() { return effects_; }
   Random& random() { return random_; }
-  void SetHooks(GameHooks* hooks);
+
+  // The subsystems the rules hand over to; each must outlive the game or be unplugged with
+  // null. Unplugged, nothing is handed over and the built-in message texts are used.
+  void PlugScoreTables(ScoreTables* tables);
+  void PlugBonusRules(BonusRules* rules);
+  void PlugMessages(const MessageTexts* messages);
+  ScoreTables& scores() { return *scores_; }
+  BonusRules& bonusRules() { return *bonusRules_; }
+  const MessageTexts& messages() const { return *messages_; }
+
+  // A long effect (see long_effect.h) is running: input waits, the main window is disabled.
+  bool InLongEffect() const { return longEffects_ > 0; }
+  void EnterLongEffect();
+  void LeaveLongEffect();
 
   // Start-up: first announcement with placement checks off.
   void StartUp();
 
   // Board model.
-  void Uzup_Tab();                           // rebuild ColorGrid, empty the Route
+  void Uzup_Tab();                           // "fill the table": rebuild ColorGrid, empty Route
   bool Sprawdz_poz(int col, int row) const;  // on the board and free in ColorGrid
   bool Jest_Czarna(int col, int row) const;  // on the board and black in ColorGrid
 
   // Path search and ball move.
-  void Ruch(int from, int to);  // move: search, then start the travel
-  void idz_do(uint8_t wx, uint8_t wy);
-  bool doszedl(uint8_t col, uint8_t row);  // arrived at a waypoint?
-  void virtualkulka_do(uint8_t col, uint8_t row);
-  void Sortuj_Droge();  // clean the Route
-  void kulka_do(uint8_t col, uint8_t row);
-  void TimerRuchTimer();
+  void Ruch(int from, int to);                     // "move": search, then start the travel
+  void idz_do(uint8_t wx, uint8_t wy);             // "go to": walk the search towards a waypoint
+  bool doszedl(uint8_t col, uint8_t row);          // "arrived": at a waypoint?
+  void virtualkulka_do(uint8_t col, uint8_t row);  // "virtual ball to": one search step
+  void Sortuj_Droge();                             // "sort the way": clean the Route
+  void kulka_do(uint8_t col, uint8_t row);         // "ball to": send the ball along one segment
+  void TimerRuchTimer();                           // the travel timer's tick
 
   // Line detection and scoring.
-  uint8_t Trafiony(int col, int row, int color);
-  void Kulka_Trafiona(int col, int row);
-  void TimerZnikTimer();
-  void ZmienPunkty(int32_t d);  // animated change of the score
+  uint8_t Trafiony(int col, int row, int color);  // "hit": strike the lines through a ball
+  void Kulka_Trafiona(int col, int row);          // "ball hit": mark one struck ball
+  void TimerZnikTimer();                          // the vanish timer's tick
+  void ZmienPunkty(int32_t d);                    // "change points": animated score change
 
   // Ball supply, new game and levels.
-  void Nastepne();  // announce the next balls
-  void Nowe();      // place the announced balls
-  void Restart();
+  void Nastepne();  // "next ones": announce the next balls
+  void Nowe();      // "new ones": place the announced balls
+  void Restart();   // end the game and deal a new board
+  // Level 0 Normal, 1 Training, 2 Kids; a click also starts a new game.
+  void SelectLevel(int level, bool byClick);
   void BtnLevel1Click(bool byClick) { SelectLevel(0, byClick); }
   void BtnLevel2Click(bool byClick) { SelectLevel(1, byClick); }
   void BtnLevel3Click(bool byClick) { SelectLevel(2, byClick); }
-  void TimerTreningTimer();
+  void TimerTreningTimer();  // the Training clock's second
 
   // One frame: advances travelling balls, shrinks vanishing ones, ages the floating text and
   // presents the result. Returns true when a ball travelled, so the next frame follows at once.
@@ -73,20 +89,20 @@ class Game {
 
   // Shared small steps.
   void SetScore(int32_t score);
-  void SetMainWindowEnabled(bool enabled);
   void SetAnnounced(int slot, int color);
   void PlaySound(std::string_view name) { effects_.KPlaySound(name); }
-  GameHooks& hooks() { return *hooks_; }
 
  private:
-  void SelectLevel(int level, bool byClick);
   void ObstaclePhase();
   bool RouteFull() const;
   void EmptyCell(int index);
 
   Effects& effects_;
   Random& random_;
-  GameHooks* hooks_;
+  ScoreTables* scores_;
+  BonusRules* bonusRules_;
+  const MessageTexts* messages_;
+  int longEffects_ = 0;
   FrameDraw frame_;
   RouteTable cleanedRoute_{};
   int cleanedRouteLength_ = 0;

@@ -37,9 +37,9 @@ struct GameState {
   BoardCells BoardGrid{};
   ColorTable ColorGrid{};
 
-  // The announced balls: each Tag is a BallColor, 0 = no ball in this slot.
+  // The announced balls ("new ones"): each Tag is a BallColor, 0 = no ball in this slot.
   ButtonState KNew1, KNew2, KNew3;
-  LabelState Punkty{true, "0", 0};  // the score is its Tag
+  LabelState Punkty{true, "0", 0};  // "points": the score is its Tag
 
   int32_t Level = 0;  // 0 Normal, 1 Training, 2 Kids
   int32_t ColorCount = 7;
@@ -69,9 +69,9 @@ struct GameState {
 
   // Timers of the main window.
   TimerState DXTimer{false, 20, 0};
-  TimerState TimerRuch{false, 60, 0};       // travel: Tag = next Route entry
-  TimerState TimerZnik{false, 200, 0};      // vanish, one-shot
-  TimerState TimerTrening{false, 1000, 0};  // Training clock: Tag = seconds left
+  TimerState TimerRuch{false, 60, 0};       // "move": the travel; Tag = next Route entry
+  TimerState TimerZnik{false, 200, 0};      // "vanish", one-shot
+  TimerState TimerTrening{false, 1000, 0};  // "training" clock: Tag = seconds left
 
   // Level buttons: the current level's button is held down.
   ButtonState BtnLevel1, BtnLevel2, BtnLevel3;
@@ -94,12 +94,19 @@ struct GameState {
   LabelState LBonus8{false, "(3:00)"};
   LabelState ImageBonus7;
   LabelState ImageBonusBomba;
-  LabelState BBWybKolor;  // Tag = the bomb's colour
-  TimerState TimerBonusX3{false, 1000, 0};
-  TimerState TimerBonusOOOO{false, 1000, 0};
-  TimerState TimerBonusBlack{false, 1000, 0};
+  LabelState BBWybKolor;                       // "bomb's chosen colour": its Tag
+  TimerState TimerBonusX3{false, 1000, 0};     // points x3: Tag = seconds left
+  TimerState TimerBonusOOOO{false, 1000, 0};   // four-ball lines: Tag = seconds left
+  TimerState TimerBonusBlack{false, 1000, 0};  // the black joker: Tag = seconds left
 
-  UndoSnapshot Cofnij;
+  // What the bonus rules decide by. The buttons above show it (BonusBomba held down, Bonus5
+  // flat, the crosshair and size-all cursors, Bonus1's question marks) but are never asked.
+  bool BombArmed = false;      // the next board click blasts
+  bool DeletionArmed = false;  // the next board click deletes one ball
+  uint8_t Offers = 0;          // bonuses the armed bomb offers for sale, one bit each
+  int32_t ChanceLevel = 1;     // the random bonus's odds: 1 "?", 2 "??", 3 "???"
+
+  UndoSnapshot Cofnij;  // the one-step undo ("take back")
   Cursor BoardCursor = Cursor::crHandPoint;
 
   // Settings the rules read.

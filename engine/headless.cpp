@@ -1,5 +1,6 @@
 #include "headless.h"
 
+#include "board_motion.h"
 #include "game.h"
 
 namespace orbelia {
@@ -35,14 +36,8 @@ std::string BoardString(const Game& game) {
 
 bool Settle(Game& game) {
   const GameState& s = game.state;
-  auto busy = [&s]() {
-    if (s.TimerRuch.enabled || s.TimerZnik.enabled) return true;
-    for (int i = 1; i <= kCellCount; ++i)
-      if (s.BoardGrid[i].moving || s.BoardGrid[i].vanishSize > 0) return true;
-    return false;
-  };
   for (int guard = 0; guard < 100000; ++guard) {
-    if (!busy()) return true;
+    if (BoardAtRest(s)) return true;
     // A segment in flight is drawn frame after frame; between segments the travel timer runs.
     if (game.DXTimerTimer()) continue;
     if (s.TimerRuch.enabled) {

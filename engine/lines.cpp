@@ -67,9 +67,9 @@ uint8_t Game::Trafiony(int col, int row, int color) {
     s.FloatingText.framesLeft = 15;
     s.FloatingText.centerX = (col - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
     s.FloatingText.centerY = (row - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
-    hooks_->Kursor_Na_Wynik();
+    scores_->Kursor_Na_Wynik();
   }
-  if (s.ColorCount > 3) hooks_->AwardBonus(static_cast<uint8_t>(std::min(n, 255)));
+  if (s.ColorCount > 3) bonusRules_->AwardBonus(static_cast<uint8_t>(std::min(n, 255)));
   if (m > 0) {
     Kulka_Trafiona(col, row);
     if (n > 10) PlaySound("SoundClap");

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "game.h"
+#include "long_effect.h"
 
 namespace orbelia {
 
 void Game::Restart() {
   GameState& s = state;
   ++s.GameNumber;
+  // Clearing the board lets events run: the new game is a long effect of its own, and any
+  // effect of the old game that is still running stops at its next step.
+  LongEffect effect(*this);
   s.FloatingText.text = "RESTART";
   s.FloatingText.framesLeft = 50;
   s.FloatingText.size = 10;
@@ -26,21 +30,15 @@ void Game::Restart() {
   if (s.ScoreQualifies) {
     s.LastScore = s.score();
     SetScore(s.score());
-    SetMainWindowEnabled(false);
-    s.FloatingText.text = hooks_->Message(1);
+    s.FloatingText.text = messages_->Text(1);
     s.Punkty.caption = "0";
-    hooks_->Zapisz_Wynik();
-    hooks_->Kursor_Na_Wynik();
-    SetMainWindowEnabled(true);
+    scores_->Zapisz_Wynik();
+    scores_->Kursor_Na_Wynik();
     recorded = true;
   }
 
-  // No waiting for the window to be enabled: only a long effect further up the call stack (the
-  // score count) can hold it disabled here, and that cannot go on before we return.
-  SetMainWindowEnabled(false);
-
-  hooks_->MoveListCursorToLastRow();
-  if (recorded) hooks_->PokazListe();
+  scores_->MoveListCursorToLastRow();
+  if (recorded) scores_->PokazListe();
 
   for (int i = 1; i <= kCellCount; ++i) {
     BoardCell& c = s.BoardGrid[i];
@@ -50,11 +48,12 @@ void Game::Restart() {
     c.moving = 0;
     c.marked = 0;
     c.vanishSize = 0;
-    if (occupied) effects_.ProcessMessages();
+    // Another new game dealt meanwhile owns the board now.
+    if (occupied && !effect.Pump()) return;
   }
   s.ColorGrid = {};
 
-  hooks_->ResetBonuses();
+  bonusRules_->ResetBonuses();
   SetScore(0);
 
   s.PlacementChecks = 0;
@@ -67,10 +66,9 @@ void Game::Restart() {
   }
   Nastepne();
   Nowe();
-  if (hooks_->OnlineListShowing()) hooks_->Kursor_Na_Wynik();
+  if (scores_->OnlineListShowing()) scores_->Kursor_Na_Wynik();
   s.PlacementChecks = 1;
-  hooks_->MoveListCursorToLastRow();
-  SetMainWindowEnabled(true);
+  scores_->MoveListCursorToLastRow();
 }
 
 void Game::SelectLevel(int level, bool byClick) {
@@ -85,6 +83,7 @@ void Game::SelectLevel(int level, bool byClick) {
     s.TimerTrening.Tag = 0;
     s.TimerTrening.enabled = false;
     s.Bonus1.caption = "?";
+    s.ChanceLevel = 1;
   }
   s.BtnLevel1.down = level == 0;
   s.BtnLevel2.down = level == 1;
@@ -104,6 +103,7 @@ void Game::TimerTreningTimer() {
     Restart();
     s.Bonus1.Tag = 0;
     s.Bonus1.caption = "?";
+    s.ChanceLevel = 1;
   }
 }
 

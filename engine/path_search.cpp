@@ -114,7 +114,7 @@ void Game::Ruch(int from, int to) {
     s.colorAt(source) = s.MovingColor;
     return;
   }
-  hooks_->ZapiszCofnij();
+  bonusRules_->ZapiszCofnij();
   s.AnimPos = source;
   Sortuj_Droge();
   s.BoardReady = 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game.h"
+#include "long_effect.h"
 
 namespace orbelia {
 
@@ -10,26 +11,24 @@ void Game::ZmienPunkty(int32_t d) {
   GameState& s = state;
   const int sign = d < 0 ? -1 : 1;
   const int n = static_cast<int>(std::min<int64_t>(std::llabs(static_cast<int64_t>(d)), 5000));
-  const uint32_t game = s.GameNumber;
-  SetMainWindowEnabled(false);
+  LongEffect effect(*this);
   int i = 0;
   int p = 10;
   for (int k = 0; k < n; ++k) {
     if (s.score() == 0 && sign == -1) break;
     // A new game began while the count ran (the Training clock ran out): its score is not ours.
-    if (s.GameNumber != game) break;
+    if (!effect.Live()) break;
     SetScore(s.score() + sign);
     if (++i == n / 100 + 1) {
       PlaySound("SoundPik");
       i = 0;
     }
     if (n > 100 && --p == 0) p = 10;
-    if ((n < 200 && p == 10) || (n > 200 && i == 0)) effects_.ProcessMessages();
+    if ((n < 200 && p == 10) || (n > 200 && i == 0)) effect.Pump();
     DXTimerTimer();
   }
-  hooks_->Kursor_Na_Wynik();
+  scores_->Kursor_Na_Wynik();
   effects_.StopSimpleSound();
-  SetMainWindowEnabled(true);
 }
 
 }  // namespace orbelia

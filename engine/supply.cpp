@@ -78,7 +78,7 @@ void Game::Nowe() {
       if (Trafiony(CellColumn(j), CellRow(j), color) == 1) {
         PlaySound("SoundError");
         SetScore(before);
-        hooks_->Kursor_Na_Wynik();
+        scores_->Kursor_Na_Wynik();
       }
     }
   }

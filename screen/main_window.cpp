@@ -10,7 +10,6 @@
 
 #include "app_setup.h"
 #include "board_surface.h"
-#include "bonus_panel.h"
 #include "bonus_panel_view.h"
 #include "builtin_look.h"
 #include "controls/BitToFrm.h"
@@ -18,7 +17,6 @@
 #include "cursor_shape.h"
 #include "frame_clock.h"
 #include "full_screen_host.h"
-#include "game.h"
 #include "input_gate.h"
 #include "model_timers.h"
 
@@ -30,21 +28,12 @@ constexpr int kSceneWidth = 1024;
 constexpr int kSceneHeight = 768;
 constexpr int kBoardStartDelayMs = 100;
 
-// Whether the next frame could look different from the last one: otherwise the frame clock
-// may sleep until the rules change something.
-bool BoardAnimates(const GameState& s) {
-  if (s.ShowFps || (!s.FloatingText.text.empty() && s.FloatingText.framesLeft > 0)) return true;
-  for (int i = 1; i <= kCellCount; ++i) {
-    const BoardCell& c = s.BoardGrid[i];
-    if (c.selected || c.moving || c.vanishSize > 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-TForm1::TForm1(Game& game, BonusPanel& panel)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), game_(game), panel_(panel) {
+TForm1::TForm1(GameSession& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      session_(session),
+      game_(session.game()) {
   setObjectName(QStringLiteral("TForm1"));
   setFixedSize(kSceneWidth, kSceneHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,7 +49,7 @@ TForm1::TForm1(Game& game, BonusPanel& panel)
   dxdraw_ = new BoardSurface(this);
   dxdraw_->setObjectName(QStringLiteral("DXDraw"));
   dxdraw_->hide();
-  bonusView_ = new BonusPanelView(this, game_, panel_);
+  bonusView_ = new BonusPanelView(this, session_);
 
   clock_ = new FrameClock(
       game_.state.DXTimer.interval, [this] { return RunFrame(); }, this);
@@ -71,17 +60,11 @@ TForm1::TForm1(Game& game, BonusPanel& panel)
 
   GameState& s = game_.state;
   timers_ = new ModelTimers(this);
-  timers_->Add(QStringLiteral("TimerRuch"), s.TimerRuch, [this] { game_.TimerRuchTimer(); });
-  timers_->Add(QStringLiteral("TimerZnik"), s.TimerZnik, [this] { game_.TimerZnikTimer(); });
-  timers_->Add(QStringLiteral("TimerTrening"), s.TimerTrening,
-               [this] { game_.TimerTreningTimer(); });
-  timers_->Add(QStringLiteral("TimerBonusX3"), s.TimerBonusX3,
-               [this] { panel_.TimerBonusX3Timer(); });
-  timers_->Add(QStringLiteral("TimerBonusOOOO"), s.TimerBonusOOOO,
-               [this] { panel_.TimerBonusOOOOTimer(); });
-  timers_->Add(QStringLiteral("TimerBonusBlack"), s.TimerBonusBlack,
-               [this] { panel_.TimerBonusBlackTimer(); });
-  timers_->after = [this] { Refresh(); };
+  for (const SessionTimer& t : GameSession::Timers()) {
+    const std::string_view name = t.name;
+    timers_->Add(QString::fromLatin1(name.data(), qsizetype(name.size())), s.*t.state,
+                 [this, name] { session_.Tick(name); });
+  }
 
   gate_ = new InputGate(*this);
   zmienGraf_ = new QTimer(this);
@@ -101,31 +84,27 @@ TForm1::TForm1(Game& game, BonusPanel& panel)
   game_.StartUp();
 
   ConnectControls();
-  connect(bonusView_, &BonusPanelView::Changed, this, &TForm1::Refresh);
+  session_.AddView(*this);
   Refresh();
 }
 
 TForm1::~TForm1() {
+  session_.RemoveView(*this);
   fullScreen_.reset();
 }
 
 void TForm1::ConnectControls() {
-  connect(c_.BtnRestart, &TVtPngButton::OnClick, this, [this] {
-    game_.Restart();
-    Refresh();
-  });
-  connect(c_.BtnLevel1, &TVtPngButton::OnClick, this, [this] {
-    game_.BtnLevel1Click(true);
-    Refresh();
-  });
-  connect(c_.BtnLevel2, &TVtPngButton::OnClick, this, [this] {
-    game_.BtnLevel2Click(true);
-    Refresh();
-  });
-  connect(c_.BtnLevel3, &TVtPngButton::OnClick, this, [this] {
-    game_.BtnLevel3Click(true);
-    Refresh();
-  });
+  // The window's own buttons whose clicks belong to the rules go to the session by name; the
+  // bonus panel's view connects its own.
+  for (TVtPngButton* b : {c_.BtnRestart, c_.BtnLevel1, c_.BtnLevel2, c_.BtnLevel3}) {
+    const SessionButton* button = GameSession::FindButton(b->objectName().toStdString());
+    if (!button) continue;
+    const std::string_view name = button->name;
+    connect(b, &TVtPngButton::OnClick, this, [this, name] {
+      // A refused click may have flipped a speed button: show the model again.
+      if (!session_.Press(name)) Refresh();
+    });
+  }
   connect(c_.BtnClose, &TVtPngButton::OnClick, this, &TForm1::BtnCloseClick);
   connect(c_.BtnFullscreen, &TVtPngButton::OnClick, this, &TForm1::BtnFullscreenClick);
   connect(c_.BtnHide, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click);
@@ -165,13 +144,13 @@ void TForm1::Refresh() {
   bonusView_->Sync();
   timers_->Sync();
   clock_->SetEnabled(s.DXTimer.enabled);
-  clock_->SetAnimating(BoardAnimates(s));
+  clock_->SetAnimating(session_.Animating());
   clock_->RequestFrame();
   gate_->SetBlocked(!s.MainWindowEnabled);
 }
 
 bool TForm1::RunFrame() {
-  const bool travelled = game_.DXTimerTimer();
+  const bool travelled = session_.Frame();
   // A frame that the surface could not draw still ends here; keep the model's timers in step.
   if (!game_.surfaceReady) Refresh();
   return travelled;
@@ -199,7 +178,7 @@ void TForm1::ZmienGrafTimer() {
   QCoreApplication::processEvents();
   zmienGraf_->stop();
   QCoreApplication::processEvents();
-  game_.hooks().PokazListe();
+  game_.scores().PokazListe();
   QCoreApplication::processEvents();
   DXDrawInitialize();
   game_.state.DXTimer.enabled = true;
@@ -302,8 +281,7 @@ void TForm1::BoardPressed(Qt::MouseButton button, QPoint globalPos) {
 }
 
 void TForm1::BoardReleased(QPoint pos) {
-  game_.DXDrawMouseUp(pos.x(), pos.y());
-  Refresh();
+  session_.ReleaseOnBoard(pos.x(), pos.y());
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -312,8 +290,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  game_.FormKeyPress(text.front().unicode());
-  Refresh();
+  session_.Key(text.front().unicode());
 }
 
 void TForm1::BtnListClick(int tag) {
@@ -326,7 +303,7 @@ void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   emit Activated();
-  game_.hooks().PokazListe();
+  game_.scores().PokazListe();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 // The main window TForm1: the 1024 x 768 frameless, shaped scene with the board, the announced
-// balls, the score, the level and window buttons and the bonus panel. It shows the game model
-// and forwards input to it; after every input and every tick it calls Refresh(), which makes
-// every control show the model again.
+// balls, the score, the level and window buttons and the bonus panel. It shows the game
+// session and forwards input to it; the session tells it after every input it took, and
+// Refresh() makes every control show the model again.
 #pragma once
 
 #include <QImage>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ball_pictures.h"
+#include "game_session.h"
 #include "main_controls.h"
 #include "window_drag.h"
 
@@ -20,20 +21,18 @@ class QTimer;
 namespace orbelia {
 
 class BoardSurface;
-class BonusPanel;
 class BonusPanelView;
 class FrameClock;
 class FullScreenHost;
-class Game;
 class InputGate;
 class ModelTimers;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private SessionView {
   Q_OBJECT
  public:
   // FormCreate: cuts the ball pictures, lays out the board, sets the application title and
-  // makes the first announcement. The game must outlive the window.
-  TForm1(Game& game, BonusPanel& panel);
+  // makes the first announcement. The session must outlive the window.
+  explicit TForm1(GameSession& session);
   ~TForm1() override;
 
   // Shows the model: score, announced balls, level buttons, board cursor, bonus panel, timers.
@@ -83,6 +82,7 @@ class TForm1 : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void StateChanged() override { Refresh(); }
   void ConnectControls();
   void BtnListClick(int tag);
   void BoardPressed(Qt::MouseButton button, QPoint globalPos);
@@ -91,8 +91,8 @@ class TForm1 : public QWidget {
   void ShowShape();
   bool RunFrame();
 
+  GameSession& session_;
   Game& game_;
-  BonusPanel& panel_;
   QImage background_;
   QImage cellTile_;
   QImage blast_;

@@ -46,7 +46,6 @@ void ModelTimers::Fire(int index) {
     return;
   }
   e.tick();
-  if (after) after();
 }
 
 bool ModelTimers::Running(const QString& name) const {

@@ -25,12 +25,9 @@ class ModelTimers : public QObject {
   void Add(QString name, TimerState& state, std::function<void()> tick);
   // Starts, stops or re-times the QTimers to match the model.
   void Sync();
-  // What a timeout does: runs the handler if the model still has the timer on, then `after`.
+  // What a timeout does: runs the handler if the model still has the timer on.
   void Fire(int index);
   bool Running(const QString& name) const;
-
-  // Called after every tick that ran a handler (the window refreshes).
-  std::function<void()> after;
 
  private:
   struct Entry;

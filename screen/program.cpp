@@ -7,10 +7,9 @@
 
 #include "about_window.h"
 #include "app_setup.h"
-#include "bonus_panel.h"
 #include "builtin_look.h"
 #include "effect_sound_output.h"
-#include "game.h"
+#include "game_session.h"
 #include "main_window.h"
 #include "random.h"
 #include "screen_effects.h"
@@ -42,10 +41,9 @@ Program::Program(Options options) {
   sounds_ = std::make_unique<SoundList>(names, *output);
   effects_ = std::make_unique<ScreenEffects>(*sounds_);
   random_ = std::make_unique<Random>(options.seed ? Random(*options.seed) : Random::FromClock());
-  game_ = std::make_unique<Game>(*effects_, *random_);
-  panel_ = std::make_unique<BonusPanel>(*game_);
+  session_ = std::make_unique<GameSession>(*effects_, *random_);
 
-  form1_ = std::make_unique<TForm1>(*game_, *panel_);
+  form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)
@@ -57,9 +55,17 @@ Program::Program(Options options) {
   });
 
   // Until players can be chosen, the game opens on the Normal level with a new board.
-  game_->BtnLevel1Click(false);
-  game_->Restart();
-  form1_->Refresh();
+  session_->SelectLevel(0, /*restart=*/false);
+  session_->game().Restart();
+  session_->NotifyViews();
+}
+
+Game& Program::game() {
+  return session_->game();
+}
+
+BonusPanel& Program::bonusPanel() {
+  return session_->bonusPanel();
 }
 
 Program::~Program() {

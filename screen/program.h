@@ -1,5 +1,5 @@
-// The game program: the rules, the bonus panel, the sounds and the windows, created in the
-// start-up order. The program entry makes one and runs the event loop; tests make their own.
+// The game program: the game session, the sounds and the windows, created in the start-up
+// order. The program entry makes one and runs the event loop; tests make their own.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,7 @@ namespace orbelia {
 
 class BonusPanel;
 class Game;
+class GameSession;
 class Random;
 class ScreenEffects;
 class SoundList;
@@ -35,8 +36,9 @@ class Program {
   // Starts the deferred board start and shows the main window.
   void Start();
 
-  Game& game() { return *game_; }
-  BonusPanel& bonusPanel() { return *panel_; }
+  GameSession& session() { return *session_; }
+  Game& game();
+  BonusPanel& bonusPanel();
   SoundList& sounds() { return *sounds_; }
   TForm1& mainWindow() { return *form1_; }
   TFormInfo& aboutWindow() { return *info_; }
@@ -46,8 +48,7 @@ class Program {
   std::unique_ptr<SoundList> sounds_;
   std::unique_ptr<ScreenEffects> effects_;
   std::unique_ptr<Random> random_;
-  std::unique_ptr<Game> game_;
-  std::unique_ptr<BonusPanel> panel_;
+  std::unique_ptr<GameSession> session_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TFormInfo> info_;
 };

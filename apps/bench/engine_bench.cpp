@@ -7,6 +7,7 @@
 
 #include "game.h"
 #include "headless.h"
+#include "recording_effects.h"
 
 namespace orbelia {
 namespace {

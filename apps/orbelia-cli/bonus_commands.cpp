@@ -2,33 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bonus_panel.h"
-#include "game.h"
+#include "game_session.h"
 #include "script_runner.h"
 
 namespace orbelia {
 
 namespace {
-
-struct BonusButton {
-  const char* name;
-  ButtonState GameState::*state;
-  void (BonusPanel::*click)();
-};
-
-constexpr BonusButton kButtons[] = {
-    {"Bonus1", &GameState::Bonus1, &BonusPanel::Bonus1Click},
-    {"Bonus2", &GameState::Bonus2, &BonusPanel::Bonus2Click},
-    {"Bonus3", &GameState::Bonus3, &BonusPanel::Bonus3Click},
-    {"Bonus4", &GameState::Bonus4, &BonusPanel::Bonus4Click},
-    {"Bonus5", &GameState::Bonus5, &BonusPanel::Bonus5Click},
-    {"Bonus6", &GameState::Bonus6, &BonusPanel::Bonus6Click},
-    {"Bonus7", &GameState::Bonus7, &BonusPanel::Bonus7Click},
-    {"Bonus8", &GameState::Bonus8, &BonusPanel::Bonus8Click},
-    {"Bonus9", &GameState::Bonus9, &BonusPanel::Bonus9Click},
-    {"BonusBomba", &GameState::BonusBomba, &BonusPanel::BonusBombaClick},
-    {"SuperBonus", &GameState::SuperBonus, &BonusPanel::SuperBonusClick},
-};
 
 nlohmann::json ButtonJson(const ButtonState& b) {
   return {{"enabled", b.enabled},
@@ -49,26 +28,9 @@ nlohmann::json TimerJson(const TimerState& t) {
 
 }  // namespace
 
-void AddBonusCommands(ScriptRunner& runner, BonusPanel& panel) {
+void AddBonusCommands(ScriptRunner& runner) {
   Game& game = runner.game();
-  for (const BonusButton& b : kButtons) {
-    runner.AddButton(b.name, [&game, &panel, b] {
-      ButtonState& button = game.state.*b.state;
-      // A disabled button takes no press.
-      if (!button.enabled) return;
-      panel.MouseDown(b.name);
-      // A speed button is already flipped when its click runs.
-      if (button.style == ButtonStyle::btSpeed || button.style == ButtonStyle::btSpeedFlat) {
-        button.down = !button.down;
-      } else {
-        button.down = false;
-      }
-      (panel.*b.click)();
-    });
-  }
-  runner.AddTimer("TimerBonusX3", [&panel] { panel.TimerBonusX3Timer(); });
-  runner.AddTimer("TimerBonusOOOO", [&panel] { panel.TimerBonusOOOOTimer(); });
-  runner.AddTimer("TimerBonusBlack", [&panel] { panel.TimerBonusBlackTimer(); });
+  BonusPanel& panel = runner.session().bonusPanel();
   runner.AddCommand("award", [&panel](const ScriptRunner::Args& a) {
     ScriptRunner::ExpectArgs(a, 1, 1);
     const int n = ScriptRunner::IntArg(a, 1, "ball count");
@@ -79,7 +41,8 @@ void AddBonusCommands(ScriptRunner& runner, BonusPanel& panel) {
   runner.AddStateWriter([&game](nlohmann::json& j) {
     const GameState& s = game.state;
     nlohmann::json bonuses;
-    for (const BonusButton& b : kButtons) bonuses[b.name] = ButtonJson(s.*b.state);
+    for (const SessionButton& b : GameSession::Buttons())
+      if (b.state) bonuses[std::string(b.name)] = ButtonJson(s.*b.state);
     bonuses["LBonus4"] = LabelJson(s.LBonus4);
     bonuses["LBonus5"] = LabelJson(s.LBonus5);
     bonuses["LBonus6"] = LabelJson(s.LBonus6);

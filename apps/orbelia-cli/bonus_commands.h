@@ -3,11 +3,9 @@
 
 namespace orbelia {
 
-class BonusPanel;
 class ScriptRunner;
 
-// Adds `press` for the bonus buttons, `tick` for their timers, `award N`, and the panel's
-// part of `state`.
-void AddBonusCommands(ScriptRunner& runner, BonusPanel& panel);
+// Adds `award N` and the panel's part of `state`.
+void AddBonusCommands(ScriptRunner& runner);
 
 }  // namespace orbelia

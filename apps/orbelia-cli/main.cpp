@@ -2,12 +2,10 @@
 #include <iostream>
 
 #include "bonus_commands.h"
-#include "bonus_panel.h"
 #include "script_runner.h"
 
 int main() {
   orbelia::ScriptRunner runner;
-  orbelia::BonusPanel panel(runner.game());
-  orbelia::AddBonusCommands(runner, panel);
+  orbelia::AddBonusCommands(runner);
   return runner.Run(std::cin, std::cout, std::cerr);
 }

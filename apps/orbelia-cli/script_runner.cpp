@@ -6,20 +6,33 @@
 #include <ostream>
 #include <sstream>
 
-#include "game.h"
+#include "game_session.h"
 #include "headless.h"
 
 namespace orbelia {
 
-struct ScriptRunner::Impl {
-  Impl() : random(Random::FromClock()), game(effects, random) {}
+namespace {
 
-  RecordingEffects effects;
+// The driver has no window and no loudspeaker: the sounds asked for are its output.
+class DriverEffects : public Effects {
+ public:
+  void KPlaySound(std::string_view name) override { sounds.emplace_back(name); }
+  void PresentFrame() override {}
+  void ProcessMessages() override {}
+  void MainWindowEnabledChanged(bool) override {}
+  std::vector<std::string> sounds;
+};
+
+}  // namespace
+
+struct ScriptRunner::Impl {
+  Impl() : random(Random::FromClock()), session(effects, random), game(session.game()) {}
+
+  DriverEffects effects;
   Random random;
-  Game game;
+  GameSession session;
+  Game& game;
   std::map<std::string, Command> commands;
-  std::map<std::string, Button> buttons;
-  std::map<std::string, Button> timers;
   std::vector<StateWriter> stateWriters;
 };
 
@@ -57,6 +70,7 @@ void ScriptRunner::ExpectArgs(const Args& args, size_t min, size_t max) {
 
 ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
   Game& g = impl_->game;
+  GameSession& session = impl_->session;
   Impl& im = *impl_;
 
   AddCommand("seed", [&im](const Args& a) {
@@ -73,13 +87,11 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     for (size_t i = 1; i < a.size(); ++i) values.push_back(IntArg(a, i, "value"));
     im.random.Script(values);
   });
-  AddCommand("level", [&g](const Args& a) {
+  AddCommand("level", [&session](const Args& a) {
     ExpectArgs(a, 1, 1);
     const int level = IntArg(a, 1, "level");
     if (level < 0 || level > 2) throw CommandError("level must be 0, 1 or 2");
-    if (level == 0) g.BtnLevel1Click(false);
-    if (level == 1) g.BtnLevel2Click(false);
-    if (level == 2) g.BtnLevel3Click(false);
+    session.SelectLevel(level, /*restart=*/false);
   });
   AddCommand("board", [&g](const Args& a) {
     ExpectArgs(a, 1, 1);
@@ -111,59 +123,45 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     ExpectArgs(a, 0, 0);
     g.Nowe();
   });
-  AddCommand("click", [&g](const Args& a) {
+  AddCommand("click", [&session](const Args& a) {
     ExpectArgs(a, 2, 2);
     const int col = IntArg(a, 1, "column"), row = IntArg(a, 2, "row");
     if (!OnBoard(col, row)) throw CommandError("cell must be within 1..9");
-    g.state.ClickedCell = {static_cast<uint8_t>(col), static_cast<uint8_t>(row)};
-    g.SpeedButtonClick();
+    session.ClickCell(col, row);
   });
   AddCommand("settle", [&g](const Args& a) {
     ExpectArgs(a, 0, 0);
     if (!Settle(g)) throw CommandError("the board did not come to rest");
   });
-  AddCommand("tick", [&im](const Args& a) {
+  // A tick runs the timer's handler whether or not the model has it on, as a test may want.
+  AddCommand("tick", [&session](const Args& a) {
     ExpectArgs(a, 1, 2);
-    const auto timer = im.timers.find(a[1]);
-    if (timer == im.timers.end()) throw CommandError("unknown timer '" + a[1] + "'");
+    if (!GameSession::FindTimer(a[1])) throw CommandError("unknown timer '" + a[1] + "'");
     const int times = a.size() > 2 ? IntArg(a, 2, "count") : 1;
     if (times < 0) throw CommandError("count must not be negative");
-    for (int i = 0; i < times; ++i) timer->second();
+    for (int i = 0; i < times; ++i) session.Tick(a[1]);
   });
-  AddCommand("press", [&im](const Args& a) {
+  // The mouse goes down on the button, then it clicks; a disabled button takes neither.
+  AddCommand("press", [&session](const Args& a) {
     ExpectArgs(a, 1, 1);
-    const auto button = im.buttons.find(a[1]);
-    if (button == im.buttons.end()) throw CommandError("unknown button '" + a[1] + "'");
-    button->second();
+    if (!GameSession::FindButton(a[1])) throw CommandError("unknown button '" + a[1] + "'");
+    session.ButtonDown(a[1]);
+    session.Press(a[1]);
   });
 
-  AddTimer("TimerTrening", [&g] { g.TimerTreningTimer(); });
-  AddTimer("TimerRuch", [&g] { g.TimerRuchTimer(); });
-  AddTimer("TimerZnik", [&g] { g.TimerZnikTimer(); });
-  AddButton("BtnRestart", [&g] { g.Restart(); });
-  AddButton("BtnLevel1", [&g] { g.BtnLevel1Click(true); });
-  AddButton("BtnLevel2", [&g] { g.BtnLevel2Click(true); });
-  AddButton("BtnLevel3", [&g] { g.BtnLevel3Click(true); });
-
-  g.StartUp();
+  session.StartUp();
 }
 
 ScriptRunner::~ScriptRunner() = default;
 
+GameSession& ScriptRunner::session() {
+  return impl_->session;
+}
 Game& ScriptRunner::game() {
   return impl_->game;
 }
-void ScriptRunner::SetHooks(GameHooks* hooks) {
-  impl_->game.SetHooks(hooks);
-}
 void ScriptRunner::AddCommand(const std::string& name, Command command) {
   impl_->commands[name] = std::move(command);
-}
-void ScriptRunner::AddButton(const std::string& name, Button press) {
-  impl_->buttons[name] = std::move(press);
-}
-void ScriptRunner::AddTimer(const std::string& name, Button tick) {
-  impl_->timers[name] = std::move(tick);
 }
 void ScriptRunner::AddStateWriter(StateWriter writer) {
   impl_->stateWriters.push_back(std::move(writer));

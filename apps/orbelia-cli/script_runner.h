@@ -14,7 +14,7 @@
 namespace orbelia {
 
 class Game;
-class GameHooks;
+class GameSession;
 
 // A bad command or argument: reported with the line number, and the line changes nothing.
 class CommandError : public std::runtime_error {
@@ -26,7 +26,6 @@ class ScriptRunner {
  public:
   using Args = std::vector<std::string>;
   using Command = std::function<void(const Args&)>;
-  using Button = std::function<void()>;
   using StateWriter = std::function<void(nlohmann::json&)>;
 
   ScriptRunner();
@@ -35,13 +34,12 @@ class ScriptRunner {
   // Runs the script; returns the exit status: 0, or 2 at the first bad line.
   int Run(std::istream& script, std::ostream& out, std::ostream& err);
 
-  // Extension points for the subsystems built on the rules.
+  // Extension points for the subsystems built on the rules. Buttons and timers are the
+  // session's own: `press` and `tick` take every name the session knows.
   void AddCommand(const std::string& name, Command command);
-  void AddButton(const std::string& name, Button press);
-  void AddTimer(const std::string& name, Button tick);
   void AddStateWriter(StateWriter writer);
-  void SetHooks(GameHooks* hooks);
 
+  GameSession& session();
   Game& game();
   nlohmann::json State();
 

@@ -99,7 +99,8 @@ TEST_F(AwardTest, PlacedBallLineStillAwards) {
 
 TEST_F(AwardTest, ResetClearsThePanelButNotTheArmedStates) {
   panel.SuperBonusClick();
-  game.state.BonusBomba.down = true;
+  game.state.BombArmed = game.state.BonusBomba.down = true;
+  game.state.DeletionArmed = true;
   game.state.Bonus5.style = ButtonStyle::btFlat;
   panel.ResetBonuses();
   EXPECT_EQ(Held(), "");
@@ -110,8 +111,9 @@ TEST_F(AwardTest, ResetClearsThePanelButNotTheArmedStates) {
   EXPECT_FALSE(game.state.LBonus4.visible || game.state.LBonus5.visible ||
                game.state.LBonus6.visible || game.state.LBonus8.visible ||
                game.state.ImageBonus7.visible);
-  EXPECT_TRUE(game.state.BonusBomba.down);
-  EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btFlat);
+  EXPECT_TRUE(game.state.BombArmed);
+  EXPECT_TRUE(game.state.DeletionArmed);
+  EXPECT_EQ(game.state.ChanceLevel, 1);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@ namespace {
 
 class BombTest : public PanelTest {
  protected:
-  // A player's click on the bomb: the speed button flips first.
+  // A player's click on the bomb; the button shows the model's armed state.
   void PressBomb() {
-    game.state.BonusBomba.down = !game.state.BonusBomba.down;
     panel.BonusBombaClick();
+    EXPECT_EQ(game.state.BonusBomba.down, game.state.BombArmed);
   }
 };
 

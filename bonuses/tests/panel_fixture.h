@@ -8,7 +8,8 @@ namespace orbelia::test {
 
 class PanelTest : public GameTest {
  protected:
-  PanelTest() : panel(game, &hooks) {}
+  // The panel takes the bonus hand-overs; the recording double still sees the score tables.
+  PanelTest() : panel(game) { game.PlugBonusRules(&panel); }
 
   // Which of the panel's buttons are enabled, as a string of names.
   std::string Held() const {

@@ -9,10 +9,10 @@ class RandomDrawTest : public PanelTest {
   void Draw(int a, std::vector<int> more = {}) {
     game.state.Bonus1.enabled = true;
     if (a <= 26) {
-      game.state.Bonus1.caption = "???";
+      game.state.ChanceLevel = 3;
       more.insert(more.begin(), a);
     } else {
-      game.state.Bonus1.caption = "??";
+      game.state.ChanceLevel = 2;
       more.insert(more.begin(), {0, a - 10});
     }
     random.Script(more);
@@ -153,22 +153,21 @@ TEST_F(RandomDrawTest, SalvoTakesTheSelectedBallAndItsSelection) {
 
 TEST_F(RandomDrawTest, LevelOfChanceSetsTheRange) {
   struct Case {
-    const char* caption;
+    int chance;
     std::vector<int> draws;
     const char* text;  // tells which outcome came
   };
   const Case cases[] = {
-      {"?", {26, 4}, "-100"},        // 18 + 4 = 22, although the first draw said 26
-      {"??", {0, 0}, "100"},         // 10 + 0
-      {"???", {10}, "100"},          // the first draw stands
-      {"0:42", {2}, "Inne Kolory"},  // a clock text keeps the first draw
+      {1, {26, 4}, "-100"},  // 18 + 4 = 22, although the first draw said 26
+      {2, {0, 0}, "100"},    // 10 + 0
+      {3, {10}, "100"},      // the first draw stands
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
+    SCOPED_TRACE(c.chance);
     panel.ResetBonuses();
     game.SetScore(1000);
     game.state.Bonus1.enabled = true;
-    game.state.Bonus1.caption = c.caption;
+    game.state.ChanceLevel = c.chance;
     random.Script(c.draws);
     panel.Bonus1Click();
     EXPECT_EQ(game.state.FloatingText.text, c.text);
@@ -192,9 +191,9 @@ TEST_F(RandomDrawTest, BombCounterPaysForTheDraw) {
     panel.ResetBonuses();
     game.state.ColorCount = c.training ? 5 : 7;
     game.state.Bonus1.enabled = true;
-    game.state.Bonus1.caption = "???";
+    game.state.ChanceLevel = 3;
     panel.ZmienBonusBomba(c.counter);
-    game.state.BonusBomba.down = c.armed;
+    game.state.BombArmed = c.armed;
     effects.sounds.clear();
     random.Script({0});
     panel.Bonus1Click();
@@ -205,7 +204,7 @@ TEST_F(RandomDrawTest, BombCounterPaysForTheDraw) {
       EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
     }
     random.Seed(1);  // drop what the refused draw left queued
-    game.state.BonusBomba.down = false;
+    game.state.BombArmed = false;
   }
 }
 

@@ -59,6 +59,7 @@ TEST_F(UndoTest, PanelComesBackFromTheSnapshot) {
   game.state.TimerBonusX3.Tag = 100;
   game.state.Bonus1.enabled = true;
   game.state.Bonus1.caption = "??";
+  game.state.ChanceLevel = 2;
   panel.ZmienBonusBomba(5);
   game.state.Bonus3.Tag = 99;
   game.state.Bonus7.enabled = true;
@@ -73,6 +74,7 @@ TEST_F(UndoTest, PanelComesBackFromTheSnapshot) {
   panel.Bonus9Click();
   EXPECT_EQ(Held(), "147");
   EXPECT_EQ(game.state.Bonus1.caption, "?");
+  EXPECT_EQ(game.state.ChanceLevel, 1);
   EXPECT_EQ(game.state.BonusBomba.Tag, 0);
   EXPECT_EQ(game.state.Bonus3.Tag, 0) << "a two-moves bonus in use is not held: lost";
   EXPECT_EQ(game.state.TimerBonusX3.Tag, 100);

@@ -5,7 +5,7 @@ namespace {
 
 class BoardInputTest : public GameTest {
  protected:
-  // Bomb and deletion clicks go to the hooks; count them.
+  // Bomb and deletion clicks go to the bonus rules; count them.
   struct ArmedHooks : RecordingHooks {
     void BombClick() override { ++bomb; }
     void DeleteBallClick() override { ++deletion; }
@@ -69,14 +69,14 @@ TEST_F(BoardInputTest, SelectMoveAndRefuse) {
 
 TEST_F(BoardInputTest, ArmedBonusesTakeTheClick) {
   ArmedHooks armed;
-  game.SetHooks(&armed);
+  game.PlugBonusRules(&armed);
   SetUpBoard({"1"});
-  game.state.BonusBomba.down = true;
+  game.state.BombArmed = true;
   Click(1, 1);
   EXPECT_EQ(armed.bomb, 1);
   EXPECT_FALSE(game.state.KulkaAnim.visible);
-  game.state.BonusBomba.down = false;
-  game.state.Bonus5.style = ButtonStyle::btFlat;
+  game.state.BombArmed = false;
+  game.state.DeletionArmed = true;
   Click(1, 1);
   EXPECT_EQ(armed.deletion, 1);
   EXPECT_FALSE(game.state.KulkaAnim.visible);

@@ -9,11 +9,12 @@
 
 #include "game.h"
 #include "headless.h"
+#include "recording_effects.h"
 
 namespace orbelia::test {
 
 // Records what the rules hand to the score tables and the bonus panel.
-class RecordingHooks : public GameHooks {
+class RecordingHooks : public ScoreTables, public BonusRules {
  public:
   void AwardBonus(uint8_t n) override { awards.push_back(n); }
   void ResetBonuses() override { ++resets; }
@@ -36,7 +37,10 @@ inline std::string Board(const std::vector<std::string>& rows) {
 
 class GameTest : public ::testing::Test {
  protected:
-  GameTest() : random(12345), game(effects, random, &hooks) {}
+  GameTest() : random(12345), game(effects, random) {
+    game.PlugScoreTables(&hooks);
+    game.PlugBonusRules(&hooks);
+  }
 
   void SetUpBoard(const std::vector<std::string>& rows) {
     ASSERT_TRUE(SetBoard(game, Board(rows)));

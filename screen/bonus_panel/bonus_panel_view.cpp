@@ -10,7 +10,6 @@
 
 #include "controls/VtPngButton.h"
 #include "cursor_shape.h"
-#include "game.h"
 #include "panel_controls.h"
 #include "panel_widgets.h"
 
@@ -66,7 +65,7 @@ void ShowLabel(QLabel& widget, const LabelState& state) {
 
 struct BonusPanelView::Impl {
   struct Button {
-    const panel::ButtonControl* control;
+    const ButtonState GameState::*state;
     TVtPngButton* widget;
   };
   struct Label {
@@ -79,7 +78,7 @@ struct BonusPanelView::Impl {
     int shown = -1;
   };
 
-  Impl(Game& g, BonusPanel& p) : game(g), panel(p) {}
+  explicit Impl(GameSession& s) : session(s) {}
 
   QPixmap BallPixmap(int tile, int size) const {
     if (tile < 0 || tile >= int(balls.size()) || balls[tile].isNull()) return QPixmap();
@@ -97,8 +96,7 @@ struct BonusPanelView::Impl {
     if (picture.widget->isHidden() == state.visible) picture.widget->setVisible(state.visible);
   }
 
-  Game& game;
-  BonusPanel& panel;
+  GameSession& session;
   std::vector<Button> buttons;
   std::vector<Label> labels;
   Picture imageBonus7;
@@ -108,24 +106,20 @@ struct BonusPanelView::Impl {
   std::vector<QPointer<QWidget>> owned;  // gathered when the view goes
 };
 
-BonusPanelView::BonusPanelView(QWidget* window, Game& game, BonusPanel& panel)
-    : QObject(window), impl_(std::make_unique<Impl>(game, panel)) {
+BonusPanelView::BonusPanelView(QWidget* window, GameSession& session)
+    : QObject(window), impl_(std::make_unique<Impl>(session)) {
   // Buttons first, so the labels and pictures that overlap their edges lie above them.
   for (const panel::ButtonControl& control : panel::kButtons) {
+    const SessionButton* button = GameSession::FindButton(control.name);
+    if (!button || !button->state) continue;
     TVtPngButton* widget = panel::MakeButton(window, control);
-    impl_->buttons.push_back({&control, widget});
-    if (control.pressHandler) {
-      connect(widget, &TVtPngButton::OnMouseDown, this,
-              [this, &control] { impl_->panel.MouseDown(control.name); });
-    }
-    connect(widget, &TVtPngButton::OnClick, this, [this, &control, widget] {
-      ButtonState& state = impl_->game.state.*(control.state);
-      // A speed button has flipped its Down before its click: the rules read it from the state.
-      if (state.style == ButtonStyle::btSpeed || state.style == ButtonStyle::btSpeedFlat)
-        state.down = widget->Down();
-      (impl_->panel.*(control.click))();
-      Sync();
-      emit Changed();
+    impl_->buttons.push_back({button->state, widget});
+    const std::string_view name = button->name;
+    connect(widget, &TVtPngButton::OnMouseDown, this,
+            [this, name] { impl_->session.ButtonDown(name); });
+    // A click the session refuses may still have flipped a speed button: show the model again.
+    connect(widget, &TVtPngButton::OnClick, this, [this, name] {
+      if (!impl_->session.Press(name)) Sync();
     });
   }
   for (const panel::LabelControl& control : panel::kLabels)
@@ -136,9 +130,11 @@ BonusPanelView::BonusPanelView(QWidget* window, Game& game, BonusPanel& panel)
                                                          panel::kImageBonusBomba, false);
   impl_->bombColor = panel::MakeStateLabel(window, QStringLiteral("BBWybKolor"));
   Sync();
+  session.AddView(*this);
 }
 
 BonusPanelView::~BonusPanelView() {
+  impl_->session.RemoveView(*this);
   // The controls go with the view; the window may outlive it (or be going down already).
   for (const Impl::Button& b : impl_->buttons) impl_->owned.emplace_back(b.widget);
   for (const Impl::Label& l : impl_->labels) impl_->owned.emplace_back(l.widget);
@@ -165,8 +161,8 @@ void BonusPanelView::SetBallImages(const QImage* balls) {
 }
 
 void BonusPanelView::Sync() {
-  const GameState& s = impl_->game.state;
-  for (const Impl::Button& b : impl_->buttons) ShowButton(*b.widget, s.*(b.control->state));
+  const GameState& s = impl_->session.state();
+  for (const Impl::Button& b : impl_->buttons) ShowButton(*b.widget, s.*(b.state));
   for (const Impl::Label& l : impl_->labels) ShowLabel(*l.widget, s.*(l.control->state));
   impl_->ShowPicture(impl_->imageBonus7, s.ImageBonus7, 0);
   impl_->ShowPicture(impl_->imageBonusBomba, s.ImageBonusBomba, panel::kBombPictureSize);

@@ -1,10 +1,10 @@
 // The bonus panel's controls in the built-in layout of the 1024 x 768 main window: where each
-// sits, what its hint says, how it draws its caption, and which state and click rule it shows.
+// sits, what its hint says and how it draws its caption. What each button shows and what its
+// click does are the game session's (GameSession::Buttons), found by the control's name.
 #pragma once
 
 #include <QRect>
 
-#include "bonus_panel.h"
 #include "controls/VtPngButton.h"
 #include "game_state.h"
 
@@ -15,19 +15,13 @@ struct ButtonControl {
   QRect place;
   const char* hint;
   TVtPngButton::TTextPos textPosition;
-  ButtonState GameState::*state;
-  void (BonusPanel::*click)();
   // Bold 13-pixel "Comic Sans MS" in black: the two counters written on the panel's slots.
   bool counterFont = false;
   // Painted opaque in the panel's colour (the pills that carry their label in the picture).
   bool opaque = true;
-  // Mouse presses go to the rules, which play the bonus sounds.
-  bool pressHandler = false;
 };
 
 using TP = TVtPngButton;
-using GS = GameState;
-using BP = BonusPanel;
 
 // Top to bottom, as the panel reads.
 // clang-format off
@@ -35,39 +29,33 @@ inline const ButtonControl kButtons[] = {
     {.name = "Bonus1", .place = {810, 196, 54, 19},
      .hint = "Bonus Losowy:\n? małe szanse na dobry Bonus\n?? szanse 50/50\n"
              "??? duże szanse na dobry Bonus!",
-     .textPosition = TP::tpAbove, .state = &GS::Bonus1, .click = &BP::Bonus1Click,
-     .counterFont = true, .opaque = false, .pressHandler = true},
+     .textPosition = TP::tpAbove,
+     .counterFont = true, .opaque = false},
     {.name = "BonusBomba", .place = {901, 196, 47, 19},
      .hint = "Kasuj po bokach, w górze i w dół\nwylosowany Kolor!",
-     .textPosition = TP::tpRight, .state = &GS::BonusBomba, .click = &BP::BonusBombaClick,
-     .counterFont = true, .opaque = false, .pressHandler = true},
+     .textPosition = TP::tpRight,
+     .counterFont = true, .opaque = false},
     {.name = "Bonus2", .place = {810, 241, 152, 16}, .hint = "Zmień nadchodzące kolory!",
-     .textPosition = TP::tpNone, .state = &GS::Bonus2, .click = &BP::Bonus2Click,
-     .pressHandler = true},
+     .textPosition = TP::tpNone},
     {.name = "Bonus3", .place = {810, 269, 152, 15}, .hint = "Wykonaj dwa ruchy!",
-     .textPosition = TP::tpNone, .state = &GS::Bonus3, .click = &BP::Bonus3Click,
-     .pressHandler = true},
+     .textPosition = TP::tpNone},
     {.name = "Bonus9", .place = {810, 294, 152, 16}, .hint = "Cofnij ostatni ruch",
-     .textPosition = TP::tpNone, .state = &GS::Bonus9, .click = &BP::Bonus9Click,
-     .pressHandler = true},
+     .textPosition = TP::tpNone},
     {.name = "Bonus7", .place = {810, 319, 152, 20},
      .hint = "Usuń wszystkie orbelia \no podanym kolorze z planszy!",
-     .textPosition = TP::tpNone, .state = &GS::Bonus7, .click = &BP::Bonus7Click,
-     .pressHandler = true},
+     .textPosition = TP::tpNone},
     {.name = "Bonus5", .place = {842, 354, 86, 16}, .hint = "Skasuj jedną dowolną kulkę",
-     .textPosition = TP::tpNone, .state = &GS::Bonus5, .click = &BP::Bonus5Click,
-     .pressHandler = true},
+     .textPosition = TP::tpNone},
     {.name = "Bonus4", .place = {810, 378, 152, 15},
      .hint = "Wszystkie zdobywane punkty mnożone przez 3!",
-     .textPosition = TP::tpOnGlyph, .state = &GS::Bonus4, .click = &BP::Bonus4Click},
+     .textPosition = TP::tpOnGlyph},
     {.name = "Bonus6", .place = {809, 402, 152, 15}, .hint = "4 orbelia wystarczą do zniknięcia",
-     .textPosition = TP::tpOnGlyph, .state = &GS::Bonus6, .click = &BP::Bonus6Click},
+     .textPosition = TP::tpOnGlyph},
     {.name = "Bonus8", .place = {811, 427, 151, 17},
      .hint = "Kulka \"czarna\" zastępuje\ndowolną kulkę",
-     .textPosition = TP::tpRight, .state = &GS::Bonus8, .click = &BP::Bonus8Click},
+     .textPosition = TP::tpRight},
     {.name = "SuperBonus", .place = {810, 456, 152, 16}, .hint = "Wszystkie Bonusy!",
-     .textPosition = TP::tpNone, .state = &GS::SuperBonus, .click = &BP::SuperBonusClick,
-     .pressHandler = true},
+     .textPosition = TP::tpNone},
 };
 // clang-format on
 

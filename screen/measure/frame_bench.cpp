@@ -14,6 +14,7 @@
 #include "frame_painter.h"
 #include "game.h"
 #include "headless.h"
+#include "recording_effects.h"
 
 namespace orbelia {
 namespace {

@@ -16,12 +16,10 @@ class ModelTimersTest : public ::testing::Test {
       ++ticks;
       znik.enabled = false;  // one-shot, as the vanish timer is
     });
-    timers.after = [this] { ++refreshes; };
   }
   TimerState znik{false, 30, 0};
   ModelTimers timers;
   int ticks = 0;
-  int refreshes = 0;
 };
 
 TEST_F(ModelTimersTest, RunsAnEnabledTimerAndStopsWhenTheModelDoes) {
@@ -31,7 +29,6 @@ TEST_F(ModelTimersTest, RunsAnEnabledTimerAndStopsWhenTheModelDoes) {
   timers.Sync();
   EXPECT_TRUE(timers.Running("TimerZnik"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
-  EXPECT_EQ(refreshes, 1);
   timers.Sync();
   EXPECT_FALSE(timers.Running("TimerZnik"));
 }
@@ -42,7 +39,6 @@ TEST_F(ModelTimersTest, TimeoutAfterTheModelSwitchedOffCallsNothing) {
   znik.enabled = false;  // switched off by a handler, before the window synced
   timers.Fire(0);
   EXPECT_EQ(ticks, 0);
-  EXPECT_EQ(refreshes, 0);
   EXPECT_FALSE(timers.Running("TimerZnik"));
 }
 

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "bonus_commands.h"
-#include "bonus_panel.h"
 #include "game.h"
 #include "script_runner.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 class BonusScriptTest : public ::testing::Test {
  protected:
-  BonusScriptTest() : panel(runner.game()) { AddBonusCommands(runner, panel); }
+  BonusScriptTest() { AddBonusCommands(runner); }
 
   nlohmann::json Run(const std::string& script) {
     std::istringstream in(script);
@@ -29,7 +28,6 @@ class BonusScriptTest : public ::testing::Test {
   }
 
   ScriptRunner runner;
-  BonusPanel panel;
   int status = 0;
   std::string error;
 };

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "assets/builtin_look.h"
-#include "bonus_panel.h"
 #include "bonus_panel_view.h"
 #include "controls/VtPngButton.h"
-#include "game.h"
+#include "game_session.h"
 #include "headless.h"
+#include "recording_effects.h"
 
 namespace orbelia::test {
 
@@ -34,17 +34,25 @@ inline const char* const kButtonNames[] = {"Bonus1", "BonusBomba", "Bonus2",    
                                            "Bonus9", "Bonus7",     "Bonus5",    "Bonus4",
                                            "Bonus6", "Bonus8",     "SuperBonus"};
 
+// Counts the inputs the session took.
+struct ChangeCounter : SessionView {
+  void StateChanged() override { ++count; }
+  int count = 0;
+};
+
 class PanelViewTest : public ::testing::Test {
  protected:
-  PanelViewTest() : random(2024), game(effects, random), panel(game) {
+  PanelViewTest()
+      : random(2024), session(effects, random), game(session.game()), panel(session.bonusPanel()) {
     look::initBuiltinLook();
     window.resize(1024, 768);
-    view = new BonusPanelView(&window, game, panel);
+    view = new BonusPanelView(&window, session);
     const QImage strip(look::picturePath(look::kBallStrip));
     for (int i = 0; i < 9; ++i) balls[i] = strip.copy(45 * i, 0, 45, 45);
     view->SetBallImages(balls.data());
-    QObject::connect(view, &BonusPanelView::Changed, [this] { ++changes; });
+    session.AddView(counter);
   }
+  ~PanelViewTest() override { session.RemoveView(counter); }
 
   TVtPngButton* Button(const std::string& name) const {
     auto* button = qobject_cast<TVtPngButton*>(view->Control(QString::fromStdString(name)));
@@ -108,12 +116,14 @@ class PanelViewTest : public ::testing::Test {
 
   RecordingEffects effects;
   Random random;
-  Game game;
-  BonusPanel panel;
+  GameSession session;
+  Game& game;
+  BonusPanel& panel;
   QWidget window;
   BonusPanelView* view;  // owned by the window
   std::array<QImage, 9> balls;
-  int changes = 0;
+  ChangeCounter counter;
+  int& changes = counter.count;
 };
 
 }  // namespace orbelia::test

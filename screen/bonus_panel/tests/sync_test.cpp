@@ -95,7 +95,6 @@ TEST_F(SyncTest, LabelsGrowToShowTheirWholeText) {
 TEST_F(SyncTest, ArmedBombShowsDownWithItsColourAndOffersTakeTheFourWayCursor) {
   FillBoard();
   panel.ZmienBonusBomba(20);
-  game.state.BonusBomba.down = true;  // the speed button has flipped
   panel.BonusBombaClick();
   view->Sync();
   ExpectButtonsShowState();
@@ -207,7 +206,6 @@ TEST_F(SyncTest, SyncWithNothingChangedRepaintsAndReloadsNothing) {
   FillBoard();
   FillPanel();
   panel.ZmienBonusBomba(1);
-  game.state.BonusBomba.down = true;
   panel.BonusBombaClick();
   view->Sync();
   window.show();

@@ -1,0 +1,30 @@
+#include "board_motion.h"
+
+#include "game_state.h"
+
+namespace orbelia {
+
+bool BallTravelling(const GameState& s) {
+  if (s.TimerRuch.enabled) return true;
+  for (int i = 1; i <= kCellCount; ++i)
+    if (s.BoardGrid[i].moving) return true;
+  return false;
+}
+
+bool BoardAtRest(const GameState& s) {
+  if (s.TimerRuch.enabled || s.TimerZnik.enabled) return false;
+  for (int i = 1; i <= kCellCount; ++i)
+    if (s.BoardGrid[i].moving || s.BoardGrid[i].vanishSize > 0) return false;
+  return true;
+}
+
+bool BoardAnimates(const GameState& s) {
+  if (s.ShowFps || (!s.FloatingText.text.empty() && s.FloatingText.framesLeft > 0)) return true;
+  for (int i = 1; i <= kCellCount; ++i) {
+    const BoardCell& c = s.BoardGrid[i];
+    if (c.selected || c.moving || c.vanishSize > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace orbelia

@@ -1,0 +1,123 @@
+#include "game_session.h"
+
+#include <algorithm>
+
+#include "board_motion.h"
+
+namespace orbelia {
+
+GameSession::GameSession(Effects& effects, Random& random) : game_(effects, random), panel_(game_) {
+  game_.PlugBonusRules(&panel_);
+}
+
+GameSession::~GameSession() {
+  game_.PlugBonusRules(nullptr);
+}
+
+void GameSession::AddView(SessionView& view) {
+  if (std::find(views_.begin(), views_.end(), &view) == views_.end()) views_.push_back(&view);
+}
+
+void GameSession::RemoveView(SessionView& view) {
+  std::erase(views_, &view);
+}
+
+void GameSession::NotifyViews() {
+  // A view may remove itself while being told.
+  const std::vector<SessionView*> views = views_;
+  for (SessionView* v : views)
+    if (std::find(views_.begin(), views_.end(), v) != views_.end()) v->StateChanged();
+}
+
+void GameSession::StartUp() {
+  game_.StartUp();
+  NotifyViews();
+}
+
+void GameSession::SelectLevel(int level, bool restart) {
+  if (level < 0 || level > 2) return;
+  if (level == 0) game_.BtnLevel1Click(restart);
+  if (level == 1) game_.BtnLevel2Click(restart);
+  if (level == 2) game_.BtnLevel3Click(restart);
+  NotifyViews();
+}
+
+template <typename F>
+bool GameSession::Input(F&& step) {
+  if (Busy()) return false;
+  const bool taken = step();
+  if (taken) NotifyViews();
+  return taken;
+}
+
+bool GameSession::ClickCell(int col, int row) {
+  if (!OnBoard(col, row)) return false;
+  return Input([&] {
+    game_.state.ClickedCell = {static_cast<uint8_t>(col), static_cast<uint8_t>(row)};
+    game_.SpeedButtonClick();
+    return true;
+  });
+}
+
+bool GameSession::ReleaseOnBoard(int x, int y) {
+  return Input([&] {
+    game_.DXDrawMouseUp(x, y);
+    return true;
+  });
+}
+
+// Only a sound: the state does not change, so no view is told.
+bool GameSession::ButtonDown(std::string_view name) {
+  const SessionButton* b = FindButton(name);
+  if (!b || Busy()) return false;
+  if (b->state && !(game_.state.*b->state).enabled) return false;
+  if (b->pressSound) game_.PlaySound(b->pressSound);
+  return true;
+}
+
+bool GameSession::Press(std::string_view name) {
+  const SessionButton* b = FindButton(name);
+  if (!b) return false;
+  return Input([&] {
+    if (b->state && !(game_.state.*b->state).enabled) return false;
+    b->click(*this);
+    return true;
+  });
+}
+
+bool GameSession::Tick(std::string_view name) {
+  const SessionTimer* t = FindTimer(name);
+  if (!t) return false;
+  t->tick(*this);
+  NotifyViews();
+  return true;
+}
+
+bool GameSession::Key(char32_t ch) {
+  return Input([&] {
+    game_.FormKeyPress(ch);
+    return true;
+  });
+}
+
+bool GameSession::Animating() const {
+  return BoardAnimates(game_.state);
+}
+
+bool GameSession::AtRest() const {
+  return BoardAtRest(game_.state);
+}
+
+const SessionTimer* GameSession::FindTimer(std::string_view name) {
+  for (const SessionTimer& t : Timers())
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+const SessionButton* GameSession::FindButton(std::string_view name) {
+  for (const SessionButton& b : Buttons())
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+}  // namespace orbelia

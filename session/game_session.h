@@ -1,0 +1,108 @@
+// The game session: the one owner of a game's rules and the one door into them. It owns the
+// game, the bonus panel, the table of timers and the table of buttons; it takes input as data
+// (a board click, a button by name, a timer tick by name, a key) from any front end — the main
+// window, the headless driver, tests, later other windows and network replies — and tells its
+// views when the state may have changed. Subsystems plug into the session, never into a front
+// end: score tables and message texts here, the rest through the game it owns.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "bonus_panel.h"
+#include "game.h"
+
+namespace orbelia {
+
+// Something that shows the session: told after every input the session took.
+class SessionView {
+ public:
+  virtual ~SessionView() = default;
+  virtual void StateChanged() = 0;
+};
+
+class GameSession;
+
+// A timer of the model: the front end runs it at its interval while it is enabled and reports
+// each expiry with GameSession::Tick.
+struct SessionTimer {
+  std::string_view name;
+  TimerState GameState::*state;
+  void (*tick)(GameSession&);
+};
+
+// A button whose click belongs to the rules. `state` is null for a button that is always
+// enabled; `pressSound` plays when the mouse goes down on the enabled button.
+struct SessionButton {
+  std::string_view name;
+  ButtonState GameState::*state;
+  void (*click)(GameSession&);
+  const char* pressSound;
+};
+
+class GameSession {
+ public:
+  // The effects and the generator must outlive the session.
+  GameSession(Effects& effects, Random& random);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
+  BonusPanel& bonusPanel() { return panel_; }
+  const GameState& state() const { return game_.state; }
+
+  // Subsystems; each must outlive the session or be unplugged with null.
+  void PlugScoreTables(ScoreTables* tables) { game_.PlugScoreTables(tables); }
+  void PlugMessages(const MessageTexts* messages) { game_.PlugMessages(messages); }
+
+  // Views are told after every input; a view must be removed before it goes.
+  void AddView(SessionView& view);
+  void RemoveView(SessionView& view);
+  // Tells every view now (for changes made outside the input below).
+  void NotifyViews();
+
+  // The first announcement, before anything is shown.
+  void StartUp();
+  // A level chosen outside the level buttons (a player's own level); `restart` deals anew.
+  void SelectLevel(int level, bool restart);
+
+  // Input. Each returns false when it was refused: an unknown name, a disabled button, a cell
+  // off the board, or input arriving while a long effect runs (it let events run, and the
+  // game is in the middle of one of its steps). Timer ticks are never refused for a long
+  // effect: the clocks go on, and a new game they start ends the effect.
+  bool ClickCell(int col, int row);
+  // A mouse release at board-surface pixels (x, y).
+  bool ReleaseOnBoard(int x, int y);
+  // The mouse went down on a button: its sound; views are not told. The click follows with
+  // Press.
+  bool ButtonDown(std::string_view name);
+  bool Press(std::string_view name);
+  bool Tick(std::string_view timer);
+  bool Key(char32_t ch);
+  // One frame of the board; true when a ball travelled, so the next frame follows at once.
+  bool Frame() { return game_.DXTimerTimer(); }
+
+  // Whether the next frame could differ from the last, and whether the board is at rest.
+  bool Animating() const;
+  bool AtRest() const;
+  bool Busy() const { return game_.InLongEffect(); }
+
+  static std::span<const SessionTimer> Timers();
+  static std::span<const SessionButton> Buttons();
+  static const SessionTimer* FindTimer(std::string_view name);
+  static const SessionButton* FindButton(std::string_view name);
+
+ private:
+  template <typename F>
+  bool Input(F&& step);
+
+  Game game_;
+  BonusPanel panel_;
+  std::vector<SessionView*> views_;
+};
+
+}  // namespace orbelia

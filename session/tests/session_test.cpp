@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_session.h"
+#include "headless.h"
+#include "recording_effects.h"
+
+namespace orbelia {
+namespace {
+
+class CountingView : public SessionView {
+ public:
+  void StateChanged() override { ++changes; }
+  int changes = 0;
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() : random(99), session(effects, random) {
+    session.AddView(view);
+    session.StartUp();
+    view.changes = 0;
+  }
+  ~SessionTest() override { session.RemoveView(view); }
+
+  int Balls() const {
+    int n = 0;
+    for (int i = 1; i <= kCellCount; ++i) n += session.state().BoardGrid[i].color > 0;
+    return n;
+  }
+  void ExpectConsistentBoard() const {
+    const GameState& s = session.state();
+    for (int i = 1; i <= kCellCount; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(s.ColorGrid[CellColumn(i)][CellRow(i)], s.BoardGrid[i].color);
+      EXPECT_EQ(s.BoardGrid[i].marked, 0);
+      EXPECT_EQ(s.BoardGrid[i].vanishSize, 0);
+    }
+  }
+
+  RecordingEffects effects;
+  Random random;
+  GameSession session;
+  CountingView view;
+};
+
+TEST_F(SessionTest, EveryTimerAndButtonIsFoundByItsName) {
+  for (const SessionTimer& t : GameSession::Timers()) {
+    EXPECT_EQ(GameSession::FindTimer(t.name), &t);
+    EXPECT_EQ(&(session.game().state.*t.state), &(session.game().state.*t.state));
+  }
+  for (const SessionButton& b : GameSession::Buttons())
+    EXPECT_EQ(GameSession::FindButton(b.name), &b);
+  EXPECT_EQ(GameSession::Timers().size(), 6u);
+  EXPECT_EQ(GameSession::Buttons().size(), 15u);
+}
+
+TEST_F(SessionTest, RefusedInputChangesNothingAndTellsNoView) {
+  const GameState before = session.state();
+  EXPECT_FALSE(session.Press("NoSuchButton"));
+  EXPECT_FALSE(session.Tick("NoSuchTimer"));
+  EXPECT_FALSE(session.Press("Bonus2")) << "a disabled bonus takes no click";
+  EXPECT_FALSE(session.ButtonDown("Bonus2"));
+  EXPECT_FALSE(session.ClickCell(0, 5));
+  EXPECT_FALSE(session.ClickCell(5, 10));
+  EXPECT_EQ(view.changes, 0);
+  EXPECT_TRUE(effects.sounds.empty());
+  EXPECT_EQ(BoardString(session.game()), [&] {
+    std::string out(kCellCount, '0');
+    for (int i = 1; i <= kCellCount; ++i) out[i - 1] = char('0' + before.BoardGrid[i].color);
+    return out;
+  }());
+}
+
+TEST_F(SessionTest, AcceptedInputTellsTheViews) {
+  ASSERT_TRUE(SetBoard(session.game(), std::string(kCellCount - 1, '0') + "3"));
+  EXPECT_TRUE(session.ClickCell(9, 9));
+  EXPECT_EQ(session.state().KulkaAnim.Tag, 81);
+  EXPECT_TRUE(session.Key(U'f'));
+  EXPECT_TRUE(session.Press("BtnLevel3"));
+  EXPECT_EQ(session.state().ColorCount, 3);
+  EXPECT_EQ(view.changes, 3);
+}
+
+TEST_F(SessionTest, ButtonDownPlaysThePressSoundOfAnEnabledBonus) {
+  session.game().state.SuperBonus.enabled = true;
+  session.game().state.Bonus2.enabled = true;
+  EXPECT_TRUE(session.ButtonDown("SuperBonus"));
+  EXPECT_TRUE(session.ButtonDown("Bonus2"));
+  EXPECT_TRUE(session.ButtonDown("BtnRestart"));
+  EXPECT_EQ(effects.sounds, (std::vector<std::string>{"SoundBonus", "SoundClickBonus"}));
+}
+
+TEST_F(SessionTest, BombButtonArmsAndDisarmsFromTheModelNotTheButton) {
+  GameState& s = session.game().state;
+  ASSERT_TRUE(SetBoard(session.game(), "1" + std::string(kCellCount - 1, '0')));
+  s.BonusBomba.enabled = true;
+  s.BonusBomba.Tag = 5;
+  // Whatever the button shows, the first click arms and the bomb is held down.
+  s.BonusBomba.down = true;
+  ASSERT_TRUE(session.Press("BonusBomba"));
+  EXPECT_TRUE(s.BombArmed);
+  EXPECT_TRUE(s.BonusBomba.down);
+  EXPECT_EQ(s.BBWybKolor.Tag, 1);
+  EXPECT_TRUE(session.ClickCell(5, 5));
+  EXPECT_FALSE(s.BombArmed);
+  EXPECT_FALSE(s.BonusBomba.down);
+}
+
+// A tick that arrives while a long effect lets events run: the Training clock runs out in the
+// middle of the bomb's blast. The new game must start clean: no points of the old game's blast,
+// no strikes over the new board, and the window takes input again.
+TEST_F(SessionTest, TrainingClockEndDuringABlastStartsACleanGame) {
+  GameState& s = session.game().state;
+  ASSERT_TRUE(session.Press("BtnLevel2"));
+  // A row and a column of 1s through the centre, other colours elsewhere.
+  std::string board(kCellCount, '2');
+  for (int c = 1; c <= 9; ++c) board[CellIndex(c, 5) - 1] = '1';
+  for (int r = 1; r <= 9; ++r) board[CellIndex(5, r) - 1] = '1';
+  ASSERT_TRUE(SetBoard(session.game(), board));
+  s.BonusBomba.enabled = true;
+  s.BonusBomba.Tag = 9;
+  random.Script({0});  // the bomb's colour: 1
+  ASSERT_TRUE(session.Press("BonusBomba"));
+  ASSERT_TRUE(s.BombArmed);
+  s.TimerTrening.Tag = 1;
+
+  int pumps = 0;
+  bool refusedInside = false;
+  effects.onProcessMessages = [&] {
+    if (++pumps != 2) return;
+    // Input from anywhere is refused while the blast runs; the clock still ticks.
+    refusedInside = !session.ClickCell(1, 1) && !session.Press("BtnRestart");
+    EXPECT_TRUE(session.Tick("TimerTrening"));
+  };
+  effects.enabledChanges.clear();
+  ASSERT_TRUE(session.ClickCell(5, 5));
+  effects.onProcessMessages = nullptr;
+
+  EXPECT_TRUE(refusedInside);
+  EXPECT_EQ(s.score(), 0);
+  EXPECT_EQ(s.Punkty.caption, "0");
+  EXPECT_EQ(s.TimerTrening.Tag, 600);
+  EXPECT_TRUE(s.MainWindowEnabled);
+  EXPECT_FALSE(session.Busy());
+  ASSERT_FALSE(effects.enabledChanges.empty());
+  EXPECT_TRUE(effects.enabledChanges.back());
+  ASSERT_TRUE(Settle(session.game()));
+  EXPECT_EQ(Balls(), 3) << "the new deal only";
+  ExpectConsistentBoard();
+  EXPECT_EQ(s.score(), 0);
+}
+
+// The same blast left alone scores its reach.
+TEST_F(SessionTest, ABlastLeftAloneScoresItsReach) {
+  GameState& s = session.game().state;
+  std::string board(kCellCount, '2');
+  for (int c = 1; c <= 9; ++c) board[CellIndex(c, 5) - 1] = '1';
+  ASSERT_TRUE(SetBoard(session.game(), board));
+  s.BonusBomba.enabled = true;
+  s.BonusBomba.Tag = 9;
+  random.Script({0});
+  ASSERT_TRUE(session.Press("BonusBomba"));
+  ASSERT_TRUE(session.ClickCell(5, 5));
+  EXPECT_EQ(s.score(), 40);
+  EXPECT_TRUE(s.MainWindowEnabled);
+}
+
+}  // namespace
+}  // namespace orbelia
