@@ -70,13 +70,4 @@ inline constexpr std::uint32_t kBonusPanelColor = 0xff241f5c;
 inline constexpr std::uint32_t kPanelTextColor = 0xfffdcf9c;
 inline constexpr std::uint32_t kCaptionColor = 0xff2a1f45;
 
-// Places the main background leaves room for where the built-in layout does not fix them.
-struct Slot {
-  int x, y, width, height;
-};
-inline constexpr Slot kBtnListOnline{13, 384, 62, 24};
-inline constexpr Slot kBtnListALL{77, 384, 62, 24};
-inline constexpr Slot kBtnListOne{141, 384, 62, 24};
-inline constexpr int kLevelButtonSize = 30;
-
 }  // namespace orbelia::look

@@ -7,10 +7,10 @@
 
 #include "app_setup.h"
 #include "builtin_look.h"
+#include "control_builder.h"
 #include "controls/BitToFrm.h"
 #include "controls/VtPngButton.h"
 #include "controls/VtProMouseRegion.h"
-#include "main_controls.h"
 
 namespace orbelia {
 
@@ -20,38 +20,18 @@ TFormInfo::TFormInfo(QString siteAddress)
       siteAddress_(std::move(siteAddress)) {
   setObjectName(QStringLiteral("TFormInfo"));
   setWindowTitle(QStringLiteral("Info"));
-  setFixedSize(430, 250);
+  setFixedSize(skin::AboutWindowTable().width, skin::AboutWindowTable().height);
   setAttribute(Qt::WA_OpaquePaintEvent);
   background_ = QImage(look::picturePath(look::kAboutBackground))
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
-  // The close button wears the main window's close pictures.
-  btnClose_ = new TVtPngButton(this);
-  btnClose_->setObjectName(QStringLiteral("BtnClose"));
-  btnClose_->setGeometry(383, 16, 33, 35);
-  btnClose_->SetBorder(false);
-  btnClose_->SetButtonStyle(TVtPngButton::btNormal);
-  btnClose_->setCursor(Qt::PointingHandCursor);
-  btnClose_->SetGlyphUp(QImage(look::glyphPath(u"BtnClose", look::Glyph::Up)));
-  btnClose_->SetGlyphDown(QImage(look::glyphPath(u"BtnClose", look::Glyph::Down)));
-  btnClose_->SetGlyphOver(QImage(look::glyphPath(u"BtnClose", look::Glyph::Over)));
-  btnClose_->SetGlyphDisable(QImage(look::glyphPath(u"BtnClose", look::Glyph::Disable)));
+  for (const skin::ControlSpec& spec : skin::AboutWindowTable().controls) BuildControl(*this, spec);
+  btnClose_ = findChild<TVtPngButton*>(QStringLiteral("BtnClose"), Qt::FindDirectChildrenOnly);
+  link_ = findChild<TVtProMouseRegion*>(QStringLiteral("VtProMouseRegion1"),
+                                        Qt::FindDirectChildrenOnly);
+  version_ = findChild<QLabel*>(QStringLiteral("LVersion"), Qt::FindDirectChildrenOnly);
   connect(btnClose_, &TVtPngButton::OnClick, this, &TFormInfo::BtnCloseClick);
-
-  link_ = new TVtProMouseRegion(this);
-  link_->setObjectName(QStringLiteral("VtProMouseRegion1"));
-  link_->setGeometry(8, 192, 313, 50);
-  link_->setCursor(Qt::PointingHandCursor);
   connect(link_, &TVtProMouseRegion::OnClick, this, &TFormInfo::VtProMouseRegion1Click);
-
-  version_ = new QLabel(this);
-  version_->setObjectName(QStringLiteral("LVersion"));
-  version_->setGeometry(232, 58, 80, 28);
-  version_->setFont(LookFont(QStringLiteral("Comic Sans MS"), 20));
-  version_->setAttribute(Qt::WA_TranslucentBackground);
-  QPalette pal = version_->palette();
-  pal.setColor(QPalette::WindowText, QColor::fromRgb(look::kPanelTextColor));
-  version_->setPalette(pal);
 }
 
 void TFormInfo::SetVersion(const QString& version) {

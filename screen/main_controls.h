@@ -1,11 +1,11 @@
-// The main window's own controls as built in (the bonus panel has its own view): where each one
-// sits, what it says and shows. A skin may later move and repaint every one of them.
+// The main window's own controls, built from its window table (the bonus panel's view builds
+// the panel's share of the table).
 #pragma once
 
 #include <QRect>
-#include <QString>
 
-class QFont;
+#include "control_builder.h"
+
 class QLabel;
 class QWidget;
 class TVtPngButton;
@@ -13,7 +13,7 @@ class TVtPngButton;
 namespace orbelia {
 
 // The board frame before the 8-pixel margin is added at start-up.
-inline constexpr QRect kBoardFrame{227, 134, 508, 508};
+QRect BoardFrame();
 
 struct MainControls {
   TVtPngButton* KNew1;
@@ -38,10 +38,8 @@ struct MainControls {
   QLabel* ImageScore;
 };
 
-// Creates the controls as children of `window`, each named after its control (objectName).
+// Creates the main window's controls as children of `window`, each named after its control
+// (objectName): every control of the table but the board surface and the bonus panel's.
 MainControls CreateMainControls(QWidget& window);
-
-// A font of the look: `family` as the look names it, `pixels` high, bold or not.
-QFont LookFont(const QString& family, int pixels, bool bold = true);
 
 }  // namespace orbelia

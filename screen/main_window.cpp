@@ -24,8 +24,6 @@ namespace orbelia {
 
 namespace {
 
-constexpr int kSceneWidth = 1024;
-constexpr int kSceneHeight = 768;
 constexpr int kBoardStartDelayMs = 100;
 
 }  // namespace
@@ -35,7 +33,7 @@ TForm1::TForm1(GameSession& session)
       session_(session),
       game_(session.game()) {
   setObjectName(QStringLiteral("TForm1"));
-  setFixedSize(kSceneWidth, kSceneHeight);
+  setFixedSize(skin::MainWindowTable().width, skin::MainWindowTable().height);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 

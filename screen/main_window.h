@@ -97,7 +97,7 @@ class TForm1 : public QWidget, private SessionView {
   QImage cellTile_;
   QImage blast_;
   BallPictures ballImages_;
-  QRect board_ = kBoardFrame;
+  QRect board_ = BoardFrame();
   MainControls c_{};
   BoardSurface* dxdraw_ = nullptr;
   BonusPanelView* bonusView_ = nullptr;

@@ -30,9 +30,7 @@ void checker(QPainter& p, const QRect& r) {
 }
 
 QRect placeOf(const char* name) {
-  for (const auto& place : layout::kMainControls)
-    if (qstrcmp(place.name, name) == 0) return place.rect;
-  return {};
+  return layout::mainPlace(name);
 }
 
 // Draws a button the way the state button control does: picture centred (or beside the

@@ -105,10 +105,14 @@ struct Window {
 
 std::vector<Window> windows() {
   using namespace lookgen::layout;
-  return {{look::kMainBackground, {kMainControls.begin(), kMainControls.end()}},
-          {look::kPlayerBackground, {kPlayerControls.begin(), kPlayerControls.end()}},
-          {look::kSettingsBackground, {kSettingsControls.begin(), kSettingsControls.end()}},
-          {look::kAboutBackground, {kAboutControls.begin(), kAboutControls.end()}}};
+  using orbelia::skin::AboutWindowTable;
+  using orbelia::skin::MainWindowTable;
+  using orbelia::skin::PlayerWindowTable;
+  using orbelia::skin::SettingsWindowTable;
+  return {{look::kMainBackground, places(MainWindowTable())},
+          {look::kPlayerBackground, places(PlayerWindowTable())},
+          {look::kSettingsBackground, places(SettingsWindowTable())},
+          {look::kAboutBackground, places(AboutWindowTable())}};
 }
 
 // The window is cut at alpha 200: every control must lie on pixels that stay, the picture's

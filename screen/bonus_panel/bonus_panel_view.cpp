@@ -8,14 +8,34 @@
 #include <array>
 #include <vector>
 
+#include "control_builder.h"
 #include "controls/VtPngButton.h"
 #include "cursor_shape.h"
-#include "panel_controls.h"
-#include "panel_widgets.h"
 
 namespace orbelia {
 
 namespace {
+
+// The panel's labels and the state each shows.
+struct LabelBinding {
+  std::string_view name;
+  LabelState GameState::*state;
+};
+constexpr LabelBinding kLabels[] = {{"LBonus4", &GameState::LBonus4},
+                                    {"LBonus5", &GameState::LBonus5},
+                                    {"LBonus6", &GameState::LBonus6},
+                                    {"LBonus8", &GameState::LBonus8}};
+// The colour that Bonus7 removes, stretched over its place; the bomb's colour, 25 x 25; the
+// holder of the bomb's colour.
+constexpr std::string_view kImageBonus7 = "ImageBonus7";
+constexpr std::string_view kImageBonusBomba = "ImageBonusBomba";
+constexpr std::string_view kBombColour = "BBWybKolor";
+constexpr int kBombPictureSize = 25;
+
+bool IsBonusButton(std::string_view name) {
+  const SessionButton* b = GameSession::FindButton(name);
+  return b && b->state;
+}
 
 TVtPngButton::TButtonStyle WidgetStyle(ButtonStyle style) {
   switch (style) {
@@ -69,7 +89,7 @@ struct BonusPanelView::Impl {
     TVtPngButton* widget;
   };
   struct Label {
-    const panel::LabelControl* control;
+    const LabelBinding* binding;
     QLabel* widget;
   };
   // A ball picture and the tile it shows (-1: none yet).
@@ -108,29 +128,41 @@ struct BonusPanelView::Impl {
 
 BonusPanelView::BonusPanelView(QWidget* window, GameSession& session)
     : QObject(window), impl_(std::make_unique<Impl>(session)) {
-  // Buttons first, so the labels and pictures that overlap their edges lie above them.
-  for (const panel::ButtonControl& control : panel::kButtons) {
-    const SessionButton* button = GameSession::FindButton(control.name);
-    if (!button || !button->state) continue;
-    TVtPngButton* widget = panel::MakeButton(window, control);
-    impl_->buttons.push_back({button->state, widget});
-    const std::string_view name = button->name;
-    connect(widget, &TVtPngButton::OnMouseDown, this,
-            [this, name] { impl_->session.ButtonDown(name); });
-    // A click the session refuses may still have flipped a speed button: show the model again.
-    connect(widget, &TVtPngButton::OnClick, this, [this, name] {
-      if (!impl_->session.Press(name)) Sync();
-    });
+  // In the table's order: buttons first, so the labels and pictures that overlap their edges
+  // lie above them.
+  for (const skin::ControlSpec& spec : skin::MainWindowTable().controls) {
+    if (!Owns(spec.name)) continue;
+    QWidget* widget = BuildControl(*window, spec);
+    const std::string_view name = spec.name;
+    if (auto* button = qobject_cast<TVtPngButton*>(widget); button && IsBonusButton(name)) {
+      impl_->buttons.push_back({GameSession::FindButton(name)->state, button});
+      connect(button, &TVtPngButton::OnMouseDown, this,
+              [this, name] { impl_->session.ButtonDown(name); });
+      // A click the session refuses may still have flipped a speed button: show the model.
+      connect(button, &TVtPngButton::OnClick, this, [this, name] {
+        if (!impl_->session.Press(name)) Sync();
+      });
+      continue;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label) continue;
+    for (const LabelBinding& binding : kLabels)
+      if (binding.name == name) impl_->labels.push_back({&binding, label});
+    if (name == kImageBonus7) impl_->imageBonus7.widget = label;
+    if (name == kImageBonusBomba) impl_->imageBonusBomba.widget = label;
+    if (name == kBombColour) impl_->bombColor = label;
   }
-  for (const panel::LabelControl& control : panel::kLabels)
-    impl_->labels.push_back({&control, panel::MakeLabel(window, control)});
-  impl_->imageBonus7.widget =
-      panel::MakeBallPicture(window, QStringLiteral("ImageBonus7"), panel::kImageBonus7, true);
-  impl_->imageBonusBomba.widget = panel::MakeBallPicture(window, QStringLiteral("ImageBonusBomba"),
-                                                         panel::kImageBonusBomba, false);
-  impl_->bombColor = panel::MakeStateLabel(window, QStringLiteral("BBWybKolor"));
   Sync();
   session.AddView(*this);
+}
+
+bool BonusPanelView::Owns(std::string_view name) {
+  if (IsBonusButton(name) || name == kImageBonus7 || name == kImageBonusBomba ||
+      name == kBombColour)
+    return true;
+  for (const LabelBinding& binding : kLabels)
+    if (binding.name == name) return true;
+  return false;
 }
 
 BonusPanelView::~BonusPanelView() {
@@ -163,9 +195,9 @@ void BonusPanelView::SetBallImages(const QImage* balls) {
 void BonusPanelView::Sync() {
   const GameState& s = impl_->session.state();
   for (const Impl::Button& b : impl_->buttons) ShowButton(*b.widget, s.*(b.state));
-  for (const Impl::Label& l : impl_->labels) ShowLabel(*l.widget, s.*(l.control->state));
+  for (const Impl::Label& l : impl_->labels) ShowLabel(*l.widget, s.*(l.binding->state));
   impl_->ShowPicture(impl_->imageBonus7, s.ImageBonus7, 0);
-  impl_->ShowPicture(impl_->imageBonusBomba, s.ImageBonusBomba, panel::kBombPictureSize);
+  impl_->ShowPicture(impl_->imageBonusBomba, s.ImageBonusBomba, kBombPictureSize);
 }
 
 QWidget* BonusPanelView::Control(const QString& name) const {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string_view>
 
 #include "game_session.h"
 
@@ -30,6 +31,8 @@ class BonusPanelView : public QObject, private SessionView {
   void Sync();
   // A control by its name ("Bonus1", "LBonus4", "ImageBonus7", "BBWybKolor", …), or null.
   QWidget* Control(const QString& name) const;
+  // Whether the control of the main window's table is the panel's to build and show.
+  static bool Owns(std::string_view name);
 
  private:
   void StateChanged() override { Sync(); }

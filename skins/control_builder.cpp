@@ -1,0 +1,155 @@
+#include "control_builder.h"
+
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+
+#include "assets/builtin_look.h"
+#include "controls/VtPngButton.h"
+#include "controls/VtProMouseRegion.h"
+
+namespace orbelia {
+
+namespace {
+
+// The greyed lavender of the labels drawn in the disabled pills.
+constexpr QRgb kDisabledCaptionColor = 0xff8c86ca;
+
+TVtPngButton::TTextPos WidgetTextPosition(skin::TextPosition p) {
+  switch (p) {
+    case skin::TextPosition::Left:
+      return TVtPngButton::tpLeft;
+    case skin::TextPosition::Right:
+      return TVtPngButton::tpRight;
+    case skin::TextPosition::Above:
+      return TVtPngButton::tpAbove;
+    case skin::TextPosition::Below:
+      return TVtPngButton::tpBelow;
+    case skin::TextPosition::OnGlyph:
+      return TVtPngButton::tpOnGlyph;
+    case skin::TextPosition::None:
+      break;
+  }
+  return TVtPngButton::tpNone;
+}
+
+QRect Place(const skin::ControlSpec& spec) {
+  return QRect(spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+}
+
+// Name, place, hint, cursor and font: what every control takes from its row.
+void Common(QWidget& w, const skin::ControlSpec& spec) {
+  w.setObjectName(QString::fromLatin1(spec.name));
+  w.setGeometry(Place(spec));
+  if (*spec.hint) w.setToolTip(QString::fromUtf8(spec.hint));
+  w.setCursor(spec.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  if (spec.font.pixels > 0)
+    w.setFont(LookFont(QString::fromUtf8(spec.font.family), spec.font.pixels, spec.font.bold));
+  if (spec.font.color != 0) {
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgba(spec.font.color));
+    w.setPalette(pal);
+  }
+  w.setVisible(spec.visible);
+}
+
+QWidget* BuildButton(QWidget& window, const skin::ControlSpec& spec) {
+  look::initBuiltinLook();
+  auto* b = new TVtPngButton(&window);
+  Common(*b, spec);
+  // The pictures and the background's slots draw their own edges; a bevel would box them in.
+  b->SetBorder(false);
+  b->SetButtonStyle(spec.speed ? TVtPngButton::btSpeed : TVtPngButton::btNormal);
+  b->SetTextPosition(WidgetTextPosition(spec.textPosition));
+  if (*spec.caption) b->SetCaption(QString::fromUtf8(spec.caption));
+  if (spec.opaque) {
+    // What the picture leaves uncovered blends into the panel; a disabled caption is greyed
+    // like the labels of the disabled pills, and its engraving melts into the panel.
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(look::kBonusPanelColor));
+    pal.setColor(QPalette::Button, QColor::fromRgba(look::kBonusPanelColor));
+    pal.setColor(QPalette::Dark, QColor::fromRgba(kDisabledCaptionColor));
+    pal.setColor(QPalette::Light, QColor::fromRgba(look::kBonusPanelColor));
+    b->setPalette(pal);
+    b->SetTransparent(false);
+  }
+  if (spec.pictures) {
+    const QString pictures = QString::fromLatin1(spec.pictures);
+    b->SetGlyphUp(QImage(look::glyphPath(pictures, look::Glyph::Up)));
+    b->SetGlyphDown(QImage(look::glyphPath(pictures, look::Glyph::Down)));
+    b->SetGlyphOver(QImage(look::glyphPath(pictures, look::Glyph::Over)));
+    b->SetGlyphDisable(QImage(look::glyphPath(pictures, look::Glyph::Disable)));
+  }
+  b->SetTag(spec.tag);
+  if (spec.down) b->SetDown(true);
+  return b;
+}
+
+QWidget* BuildLabel(QWidget& window, const skin::ControlSpec& spec) {
+  auto* l = new QLabel(QString::fromUtf8(spec.caption), &window);
+  Common(*l, spec);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  if (spec.centred) l->setAlignment(Qt::AlignCenter);
+  if (spec.overlay) {
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  return l;
+}
+
+QWidget* BuildPicture(QWidget& window, const skin::ControlSpec& spec) {
+  auto* p = new QLabel(&window);
+  Common(*p, spec);
+  p->setAttribute(Qt::WA_TranslucentBackground);
+  p->setScaledContents(spec.stretched);
+  p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (spec.overlay) p->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return p;
+}
+
+QWidget* BuildHolder(QWidget& window, const skin::ControlSpec& spec) {
+  auto* h = new QLabel(&window);
+  Common(*h, spec);
+  h->setEnabled(false);
+  h->hide();
+  return h;
+}
+
+QWidget* BuildMouseRegion(QWidget& window, const skin::ControlSpec& spec) {
+  auto* r = new TVtProMouseRegion(&window);
+  Common(*r, spec);
+  return r;
+}
+
+}  // namespace
+
+QFont LookFont(const QString& family, int pixels, bool bold) {
+  QFont f(family);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+QWidget* BuildControl(QWidget& window, const skin::ControlSpec& spec) {
+  switch (spec.kind) {
+    case skin::ControlKind::Button:
+      return BuildButton(window, spec);
+    case skin::ControlKind::Label:
+      return BuildLabel(window, spec);
+    case skin::ControlKind::Picture:
+      return BuildPicture(window, spec);
+    case skin::ControlKind::Holder:
+      return BuildHolder(window, spec);
+    case skin::ControlKind::MouseRegion:
+      return BuildMouseRegion(window, spec);
+    case skin::ControlKind::Board:
+    case skin::ControlKind::Edit:
+    case skin::ControlKind::Slider:
+    case skin::ControlKind::List:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace orbelia

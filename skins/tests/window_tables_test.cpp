@@ -1,0 +1,64 @@
+// The window tables are the one description of each window; a slip in them shows up in every
+// reader at once, so the tables themselves are checked here.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "window_tables.h"
+
+namespace orbelia::skin {
+namespace {
+
+TEST(WindowTables, NamesAreUniqueAndPlacesLieInsideTheWindow) {
+  for (const WindowTable* w : BuiltinWindowTables()) {
+    SCOPED_TRACE(w->name);
+    std::set<std::string> names;
+    for (const ControlSpec& c : w->controls) {
+      SCOPED_TRACE(c.name);
+      EXPECT_TRUE(names.insert(c.name).second) << "named twice";
+      if (c.kind == ControlKind::Holder) continue;
+      EXPECT_GT(c.place.width, 0);
+      EXPECT_GT(c.place.height, 0);
+      EXPECT_GE(c.place.x, 0);
+      EXPECT_GE(c.place.y, 0);
+      EXPECT_LE(c.place.right(), w->width);
+      EXPECT_LE(c.place.bottom(), w->height);
+      EXPECT_EQ(FindControl(*w, c.name), &c);
+    }
+    EXPECT_EQ(FindControl(*w, "NoSuchControl"), nullptr);
+  }
+}
+
+TEST(WindowTables, SpeedButtonsAloneStartDownAndOnlyButtonsHavePictures) {
+  for (const WindowTable* w : BuiltinWindowTables()) {
+    for (const ControlSpec& c : w->controls) {
+      SCOPED_TRACE(c.name);
+      if (c.down) EXPECT_TRUE(c.speed);
+      if (c.pictures || c.speed) EXPECT_EQ(c.kind, ControlKind::Button);
+    }
+  }
+}
+
+TEST(WindowTables, BoardSurfaceIsWholeCellsWithAMargin) {
+  struct Case {
+    Rect frame;
+    Rect surface;
+    int cell;
+  };
+  const Case cases[] = {
+      {{227, 134, 508, 508}, {219, 126, 520, 520}, 56},  // the built-in frame
+      {{100, 50, 450, 450}, {92, 42, 466, 466}, 50},
+      {{0, 0, 8, 8}, {-8, -8, 16, 16}, 0},  // too small for a cell
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoardCellSize(c.frame), c.cell);
+    EXPECT_EQ(BoardSurfacePlace(c.frame), c.surface);
+  }
+  const ControlSpec* board = FindControl(MainWindowTable(), "DXDraw");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->kind, ControlKind::Board);
+}
+
+}  // namespace
+}  // namespace orbelia::skin
