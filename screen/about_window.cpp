@@ -8,9 +8,9 @@
 #include "app_setup.h"
 #include "builtin_look.h"
 #include "control_builder.h"
-#include "controls/BitToFrm.h"
-#include "controls/VtPngButton.h"
-#include "controls/VtProMouseRegion.h"
+#include "controls/bit_to_frm.h"
+#include "controls/vt_png_button.h"
+#include "controls/vt_pro_mouse_region.h"
 
 namespace orbelia {
 

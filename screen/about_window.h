@@ -11,10 +11,11 @@
 #include "window_drag.h"
 
 class QLabel;
-class TVtPngButton;
-class TVtProMouseRegion;
 
 namespace orbelia {
+
+class TVtPngButton;
+class TVtProMouseRegion;
 
 class TFormInfo : public QWidget {
   Q_OBJECT

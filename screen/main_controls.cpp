@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "bonus_panel_view.h"
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
 
 namespace orbelia {
 

@@ -8,9 +8,10 @@
 
 class QLabel;
 class QWidget;
-class TVtPngButton;
 
 namespace orbelia {
+
+class TVtPngButton;
 
 // The board frame before the 8-pixel margin is added at start-up.
 QRect BoardFrame();

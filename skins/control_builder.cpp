@@ -6,8 +6,8 @@
 #include <QPalette>
 
 #include "assets/builtin_look.h"
-#include "controls/VtPngButton.h"
-#include "controls/VtProMouseRegion.h"
+#include "controls/vt_png_button.h"
+#include "controls/vt_pro_mouse_region.h"
 
 namespace orbelia {
 

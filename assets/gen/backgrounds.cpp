@@ -12,7 +12,7 @@
 #include "sprites.h"
 #include "window_shape.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 namespace {
 
@@ -345,4 +345,4 @@ LookItems drawBackgrounds() {
   };
 }
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

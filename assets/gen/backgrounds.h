@@ -3,8 +3,8 @@
 
 #include "look_item.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 LookItems drawBackgrounds();
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

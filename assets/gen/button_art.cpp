@@ -10,7 +10,7 @@
 #include "palette.h"
 #include "sprites.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 namespace {
 
@@ -461,4 +461,4 @@ void globe(QPainter& p, const QRectF& box, const QColor& ink, Glyph) {
 
 }  // namespace icons
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -8,7 +8,7 @@
 
 #include "builtin_look.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 using orbelia::look::Glyph;
 
@@ -64,4 +64,4 @@ void fourBalls(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 void globe(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 }  // namespace icons
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -5,7 +5,7 @@
 #include "button_art.h"
 #include "palette.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 namespace {
 
@@ -157,4 +157,4 @@ LookItems drawButtons() {
   return items;
 }
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -3,8 +3,8 @@
 
 #include "look_item.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 LookItems drawButtons();
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

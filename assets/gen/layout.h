@@ -10,7 +10,7 @@
 
 #include "window_tables.h"
 
-namespace lookgen::layout {
+namespace orbelia::lookgen::layout {
 
 struct Place {
   const char* name;
@@ -57,4 +57,4 @@ inline const QRect kBonusBomba = mainPlace("BonusBomba");
 inline const QRect kImageBonusBomba = mainPlace("ImageBonusBomba");
 inline const QRect kImageBonus7 = mainPlace("ImageBonus7");
 
-}  // namespace lookgen::layout
+}  // namespace orbelia::lookgen::layout

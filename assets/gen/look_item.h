@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 struct LookItem {
   QString name;     // resource name without extension
@@ -17,4 +17,4 @@ struct LookItem {
 
 using LookItems = std::vector<LookItem>;
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

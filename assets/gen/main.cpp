@@ -13,6 +13,8 @@
 #include "sounds.h"
 #include "sprites.h"
 
+namespace lookgen = orbelia::lookgen;
+
 namespace {
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

@@ -7,7 +7,7 @@
 
 #include "palette.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 QImage blankCanvas(QSize size) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -182,4 +182,4 @@ void drawCreamPlate(QPainter& p, const QRectF& r, qreal radius) {
   p.restore();
 }
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

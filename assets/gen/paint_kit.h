@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QString>
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 // A transparent canvas ready for anti-aliased painting.
 QImage blankCanvas(QSize size);
@@ -56,4 +56,4 @@ void drawSocket(QPainter& p, QPointF centre, qreal radius);
 // A framed cream plate for dark text.
 void drawCreamPlate(QPainter& p, const QRectF& r, qreal radius);
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -6,7 +6,7 @@
 
 #include "builtin_look.h"
 
-namespace lookgen::palette {
+namespace orbelia::lookgen::palette {
 
 // Window body: a deep indigo night with a warm gold rim.
 inline const QColor kSkyTop{0x34, 0x2a, 0x7c};
@@ -41,4 +41,4 @@ inline QFont serif(qreal pixelSize, bool bold = true) {
   return f;
 }
 
-}  // namespace lookgen::palette
+}  // namespace orbelia::lookgen::palette

@@ -8,7 +8,7 @@
 #include "palette.h"
 #include "sprites.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 namespace {
 
@@ -181,4 +181,4 @@ QImage contactSheet(const LookItems& items) {
   return out.copy(0, 0, width, std::min(out.height(), y + rowHeight + 30));
 }
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -6,9 +6,9 @@
 
 #include "look_item.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 QImage contactSheet(const LookItems& items);
 QImage mainWindowMock(const LookItems& items);
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 namespace {
 
@@ -230,4 +230,4 @@ LookItems makeSounds() {
   };
 }
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -3,10 +3,10 @@
 
 #include "look_item.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 inline constexpr int kSampleRate = 22050;
 
 LookItems makeSounds();
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -9,7 +9,7 @@
 #include "paint_kit.h"
 #include "palette.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 namespace {
 
@@ -291,4 +291,4 @@ LookItems drawSprites() {
   return items;
 }
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -7,7 +7,7 @@
 
 #include "look_item.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 inline constexpr int kBallFrame = 45;
 inline constexpr int kBallFrames = 9;
@@ -25,4 +25,4 @@ QImage drawBall(int index, int size, bool withShadow = true);
 
 LookItems drawSprites();
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -6,7 +6,7 @@
 #include "paint_kit.h"
 #include "palette.h"
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 namespace {
 
@@ -128,4 +128,4 @@ void WindowShape::cut(QImage& picture) const {
   }
 }
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

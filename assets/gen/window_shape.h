@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <vector>
 
-namespace lookgen {
+namespace orbelia::lookgen {
 
 class WindowShape {
  public:
@@ -26,4 +26,4 @@ class WindowShape {
   std::vector<float> depth_;
 };
 
-}  // namespace lookgen
+}  // namespace orbelia::lookgen

@@ -17,6 +17,7 @@ namespace {
 
 using orbelia::look::Glyph;
 namespace look = orbelia::look;
+namespace lookgen = orbelia::lookgen;
 
 QImage loadPicture(QStringView name) {
   look::initBuiltinLook();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "control_builder.h"
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
 #include "cursor_shape.h"
 
 namespace orbelia {

@@ -11,7 +11,7 @@
 
 #include "assets/builtin_look.h"
 #include "bonus_panel_view.h"
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
 #include "game_session.h"
 #include "headless.h"
 #include "recording_effects.h"

@@ -5,6 +5,8 @@
 
 class QMenu;
 
+namespace orbelia {
+
 // An invisible, clickable area laid over part of a picture (a printed web address, say). It
 // paints nothing; its cursor, enabled state and visibility are the widget's own.
 class TVtProMouseRegion : public QWidget {
@@ -41,3 +43,5 @@ class TVtProMouseRegion : public QWidget {
   QPointer<QMenu> popupMenu_;
   bool clickPending_ = false;  // a left press began here; a release inside clicks
 };
+
+}  // namespace orbelia

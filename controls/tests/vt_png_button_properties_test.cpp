@@ -5,7 +5,9 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
+
+namespace orbelia::test {
 
 namespace {
 
@@ -82,3 +84,5 @@ TEST(PngButtonPropertiesTest, EnumerationsCanBeSetByName) {
 }
 
 }  // namespace
+
+}  // namespace orbelia::test

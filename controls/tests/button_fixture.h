@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "SamplePictures.h"
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
+#include "sample_pictures.h"
+
+namespace orbelia::test {
 
 // A 40 x 40 button at (50, 50) on a shown 200 x 200 window. Mouse input goes through the window,
 // so Qt's own routing (enter, leave, the implicit grab of a press) is part of every test.
@@ -77,3 +79,5 @@ class ButtonFixture : public ::testing::Test {
   QWidget host_;
   std::unique_ptr<TVtPngButton> button_;
 };
+
+}  // namespace orbelia::test

@@ -1,8 +1,10 @@
-#include "AlphaRuns.h"
+#include "alpha_runs.h"
 
 #include <QImage>
 #include <algorithm>
 #include <vector>
+
+namespace orbelia {
 
 QRegion AlphaRunRegion(const QImage& picture, unsigned char threshold, int batchSize) {
   const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
@@ -69,3 +71,5 @@ QRegion MergeEqualRows(const QRegion& region) {
   result.setRects(merged.data(), static_cast<int>(merged.size()));
   return result;
 }
+
+}  // namespace orbelia

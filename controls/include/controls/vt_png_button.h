@@ -6,6 +6,8 @@
 class QImage;
 class QMenu;
 
+namespace orbelia {
+
 // The button of both programs: paints one of four alpha pictures by state (up, pressed, hovered,
 // disabled), with an optional caption, a thin bevel and a drop-down menu. Speed styles latch
 // down on each completed click. The game reads `Tag`, `Down`, `ButtonStyle`, enabled and cursor
@@ -125,3 +127,5 @@ class TVtPngButton : public QWidget {
 
   std::unique_ptr<Data> d_;
 };
+
+}  // namespace orbelia

@@ -1,9 +1,11 @@
-#include "controls/VtProMouseRegion.h"
+#include "controls/vt_pro_mouse_region.h"
 
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMouseEvent>
+
+namespace orbelia {
 
 TVtProMouseRegion::TVtProMouseRegion(QWidget* parent) : QWidget(parent) {
   resize(105, 105);
@@ -60,3 +62,5 @@ void TVtProMouseRegion::contextMenuEvent(QContextMenuEvent* event) {
   }
   popupMenu_->popup(event->globalPos());
 }
+
+}  // namespace orbelia

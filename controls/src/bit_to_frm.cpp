@@ -1,10 +1,12 @@
-#include "controls/BitToFrm.h"
+#include "controls/bit_to_frm.h"
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
-#include "AlphaRuns.h"
+#include "alpha_runs.h"
+
+namespace orbelia {
 
 namespace {
 
@@ -34,3 +36,5 @@ void ShapeWindowFromPng(QWidget& window, const QImage& background, unsigned char
   // Qt reads an empty mask as "no mask"; one pixel outside the window leaves nothing of it.
   window.setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
 }
+
+}  // namespace orbelia

@@ -4,14 +4,16 @@
 #include <QImage>
 #include <QRegion>
 
-#include "SamplePictures.h"
-#include "controls/BitToFrm.h"
-#include "controls/VtPngButton.h"
+#include "controls/bit_to_frm.h"
+#include "controls/vt_png_button.h"
+#include "sample_pictures.h"
+
+namespace orbelia {
 
 namespace {
 
 void BM_PngAlphaToRegion(benchmark::State& state) {
-  const QImage picture = ComplexOutline();
+  const QImage picture = test::ComplexOutline();
   int rects = 0;
   for (auto _ : state) {
     const QRegion region = PngAlphaToRegion(picture, kWindowShapeThreshold);
@@ -48,6 +50,8 @@ void BM_PaintButton(benchmark::State& state) {
 BENCHMARK(BM_PaintButton)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace orbelia
 
 int main(int argc, char** argv) {
   // Painting needs an application but never a display.

@@ -6,6 +6,8 @@ class QImage;
 class QRegion;
 class QWidget;
 
+namespace orbelia {
+
 // Pixels at least this opaque belong to a shaped window.
 inline constexpr unsigned char kWindowShapeThreshold = 200;
 
@@ -21,3 +23,5 @@ QRegion PngAlphaToRegion(const QImage& picture, unsigned char threshold);
 // transparent picture leaves nothing of the window to see or click.
 void ShapeWindowFromPng(QWidget& window, const QImage& background,
                         unsigned char threshold = kWindowShapeThreshold);
+
+}  // namespace orbelia

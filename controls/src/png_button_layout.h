@@ -5,9 +5,11 @@
 #include <QRect>
 #include <QSize>
 
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
 
 class QPainter;
+
+namespace orbelia {
 
 // Where the picture goes and which part of the client rectangle is left for the caption.
 struct PngButtonLayout {
@@ -25,3 +27,5 @@ void DrawDropDownArrow(QPainter& painter, QPoint at, const QColor& color);
 
 // The point below or beside the control where a left-aligned menu opens, in control coordinates.
 QPoint DropDownMenuPoint(TVtPngButton::TDropDownMenuPos position, QSize control);
+
+}  // namespace orbelia

@@ -3,6 +3,8 @@
 #include <sys/types.h>
 #include <string>
 
+namespace orbelia::test {
+
 // An Xvfb of our own on a display number it picks itself (-displayfd), so parallel test runs
 // never share or wait for a display. Stopped, and killed if it must be, on destruction.
 class PrivateXServer {
@@ -25,3 +27,5 @@ class PrivateXServer {
   std::string display_;
   std::string error_;
 };
+
+}  // namespace orbelia::test

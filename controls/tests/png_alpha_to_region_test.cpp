@@ -5,9 +5,11 @@
 #include <climits>
 #include <vector>
 
-#include "AlphaRuns.h"
-#include "SamplePictures.h"
-#include "controls/BitToFrm.h"
+#include "alpha_runs.h"
+#include "controls/bit_to_frm.h"
+#include "sample_pictures.h"
+
+namespace orbelia::test {
 
 namespace {
 
@@ -179,3 +181,5 @@ TEST(ShapeWindowFromPngTest, MaskFollowsTheBackground) {
 }
 
 }  // namespace
+
+}  // namespace orbelia::test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace orbelia::test {
+
 inline QImage SolidPicture(QSize size, QColor color) {
   QImage picture(size, QImage::Format_ARGB32);
   picture.fill(color);
@@ -44,3 +46,5 @@ inline QImage ComplexOutline() {
   for (int x = 200; x < 824; x += 6) painter.fillRect(x, 200, 1, 440, Qt::black);
   return picture;
 }
+
+}  // namespace orbelia::test

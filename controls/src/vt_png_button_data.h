@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
+
+namespace orbelia {
 
 // Painting state of the button; bsExclusive is "latched down but not being pressed".
 enum class TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
@@ -37,3 +39,5 @@ struct TVtPngButton::Data {
   QString FCaption;
   int FTag = 0;
 };
+
+}  // namespace orbelia

@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "PrivateXServer.h"
-#include "SamplePictures.h"
-#include "controls/BitToFrm.h"
+#include "controls/bit_to_frm.h"
+#include "private_x_server.h"
+#include "sample_pictures.h"
+
+namespace orbelia::test {
 
 namespace {
 
@@ -139,3 +141,5 @@ TEST_F(ShapedWindowTest, BackgroundWithoutAlphaKeepsAPlainRectangle) {
 }
 
 }  // namespace
+
+}  // namespace orbelia::test

@@ -4,6 +4,8 @@
 
 class QImage;
 
+namespace orbelia {
+
 // Up to this many one-pixel-high runs are turned into a region at once before being united.
 inline constexpr int kRunsPerBatch = 2000;
 
@@ -15,3 +17,5 @@ QRegion AlphaRunRegion(const QImage& picture, unsigned char threshold,
 // The same pixels, with each band that repeats the x-spans of the band right above it folded
 // into that band.
 QRegion MergeEqualRows(const QRegion& region);
+
+}  // namespace orbelia

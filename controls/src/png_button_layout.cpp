@@ -1,6 +1,8 @@
-#include "PngButtonLayout.h"
+#include "png_button_layout.h"
 
 #include <QPainter>
+
+namespace orbelia {
 
 PngButtonLayout PlacePicture(TVtPngButton::TTextPos position, QSize control, QSize picture) {
   const int W = control.width();
@@ -48,3 +50,5 @@ QPoint DropDownMenuPoint(TVtPngButton::TDropDownMenuPos position, QSize control)
   if (position == TVtPngButton::dmpRight) return QPoint(control.width(), -1);
   return QPoint(-1, control.height());
 }
+
+}  // namespace orbelia

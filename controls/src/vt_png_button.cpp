@@ -1,12 +1,14 @@
-#include "controls/VtPngButton.h"
+#include "controls/vt_png_button.h"
 
 #include <QDialog>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "PngButtonLayout.h"
-#include "VtPngButtonData.h"
+#include "png_button_layout.h"
+#include "vt_png_button_data.h"
+
+namespace orbelia {
 
 namespace {
 
@@ -349,3 +351,5 @@ void TVtPngButton::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);  // the second press of a double click is a press like any other
   if (self && d_->FDown) emit OnDblClick();
 }
+
+}  // namespace orbelia

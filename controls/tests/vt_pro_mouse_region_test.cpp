@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "controls/VtProMouseRegion.h"
+#include "controls/vt_pro_mouse_region.h"
+
+namespace orbelia::test {
 
 namespace {
 
@@ -70,3 +72,5 @@ TEST_F(MouseRegionTest, DisabledRegionTakesNoClick) {
 }
 
 }  // namespace
+
+}  // namespace orbelia::test

@@ -1,8 +1,10 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
-#include "PngButtonLayout.h"
-#include "VtPngButtonData.h"
+#include "png_button_layout.h"
+#include "vt_png_button_data.h"
+
+namespace orbelia {
 
 namespace {
 
@@ -104,3 +106,5 @@ void TVtPngButton::paintEvent(QPaintEvent*) {
     painter.drawText(line, kCaptionFlags, f.FCaption);
   }
 }
+
+}  // namespace orbelia

@@ -3,7 +3,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "ButtonFixture.h"
+#include "button_fixture.h"
+
+namespace orbelia::test {
 
 namespace {
 
@@ -241,3 +243,5 @@ TEST(PngButtonDialogTest, ModalResultClosesARunningDialogUnlessTheClickTakesItBa
 }
 
 }  // namespace
+
+}  // namespace orbelia::test

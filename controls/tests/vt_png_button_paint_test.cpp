@@ -2,7 +2,9 @@
 #include <QMenu>
 #include <functional>
 
-#include "ButtonFixture.h"
+#include "button_fixture.h"
+
+namespace orbelia::test {
 
 namespace {
 
@@ -205,3 +207,5 @@ TEST_F(PaintTest, CaptionColoursShadowAndEngraving) {
 }
 
 }  // namespace
+
+}  // namespace orbelia::test

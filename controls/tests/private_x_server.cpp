@@ -1,4 +1,4 @@
-#include "PrivateXServer.h"
+#include "private_x_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+
+namespace orbelia::test {
 
 namespace {
 
@@ -114,3 +116,5 @@ void PrivateXServer::Stop() {
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
 }
+
+}  // namespace orbelia::test
