@@ -7,8 +7,8 @@
 #include <QUrl>
 
 #include "about_window.h"
-#include "controls/VtPngButton.h"
-#include "controls/VtProMouseRegion.h"
+#include "controls/vt_png_button.h"
+#include "controls/vt_pro_mouse_region.h"
 #include "screen_fixture.h"
 #include "site_address.h"
 
