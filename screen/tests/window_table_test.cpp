@@ -13,7 +13,9 @@
 namespace orbelia::test {
 namespace {
 
-QRect ToQRect(const skin::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+QRect ToQRect(const skin::Rect& r) {
+  return {r.x, r.y, r.width, r.height};
+}
 
 void ExpectBuiltFromTable(const QWidget& window, const skin::WindowTable& table) {
   std::set<std::string> built, listed;
