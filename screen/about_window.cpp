@@ -68,7 +68,11 @@ void TFormInfo::showEvent(QShowEvent* event) {
 }
 
 void TFormInfo::mousePressEvent(QMouseEvent* event) {
-  drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
+  // Only the background picture drags: a press that a label lets through does not.
+  if (childAt(event->position().toPoint()))
+    drag_.Cancel();
+  else
+    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
 }
 
 void TFormInfo::mouseMoveEvent(QMouseEvent* event) {

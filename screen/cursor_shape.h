@@ -9,12 +9,18 @@ namespace orbelia {
 
 inline Qt::CursorShape CursorShape(Cursor c) {
   switch (c) {
-    case Cursor::crHandPoint: return Qt::PointingHandCursor;
-    case Cursor::crSizeAll: return Qt::SizeAllCursor;
-    case Cursor::crNo: return Qt::ForbiddenCursor;
-    case Cursor::crHelp: return Qt::WhatsThisCursor;
-    case Cursor::crCross: return Qt::CrossCursor;
-    case Cursor::crDefault: break;
+    case Cursor::crHandPoint:
+      return Qt::PointingHandCursor;
+    case Cursor::crSizeAll:
+      return Qt::SizeAllCursor;
+    case Cursor::crNo:
+      return Qt::ForbiddenCursor;
+    case Cursor::crHelp:
+      return Qt::WhatsThisCursor;
+    case Cursor::crCross:
+      return Qt::CrossCursor;
+    case Cursor::crDefault:
+      break;
   }
   return Qt::ArrowCursor;
 }

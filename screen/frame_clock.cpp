@@ -31,6 +31,15 @@ void FrameClock::SetApplicationActive(bool active) {
 void FrameClock::SetAnimating(bool animating) {
   if (animating == animating_) return;
   animating_ = animating;
+  if (animating) {
+    // A new measuring window: the time spent asleep is not a slow frame rate.
+    rateWindow_.start();
+    framesInWindow_ = 0;
+  } else {
+    // The frame that stepped the animation to its end showed the step before it: one more
+    // frame shows the end.
+    settle_ = true;
+  }
   Update();
 }
 
@@ -59,6 +68,7 @@ void FrameClock::RequestFrame() {
 
 void FrameClock::Tick() {
   if (!enabled_ || !active_) return;
+  settle_ = false;
   inTick_ = true;
   const bool again = frame_();
   inTick_ = false;
@@ -73,10 +83,16 @@ void FrameClock::Tick() {
     if (!timer_.isActive()) timer_.start();
   } else {
     timer_.stop();
+    if (settle_) {
+      settle_ = false;
+      burst_.start(0);
+    }
   }
 }
 
 void FrameClock::CountFrame() {
+  // Only frames of a running animation tell its pace; a lone frame while asleep does not.
+  if (!animating_ || !enabled_ || !active_) return;
   ++framesInWindow_;
   if (!rateWindow_.isValid()) rateWindow_.start();
   const qint64 elapsed = rateWindow_.elapsed();

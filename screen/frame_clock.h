@@ -32,9 +32,9 @@ class FrameClock : public QObject {
   // that the board may have to show. Ignored while a frame is being drawn.
   void RequestFrame();
 
-  // Counts a drawn frame for the frame rate, whoever drew it.
+  // Counts a drawn frame for the frame rate, whoever drew it, while something animates.
   void CountFrame();
-  // Frames per second over the last full second of running; -1 until a second has passed.
+  // Frames per second over the last full second of animation; -1 until one has passed.
   int FrameRate() const { return frameRate_; }
 
   // Waits until a refresh period has passed since the last frame shown: frames drawn back to
@@ -53,6 +53,7 @@ class FrameClock : public QObject {
   bool active_ = false;
   bool animating_ = true;
   bool inTick_ = false;
+  bool settle_ = false;  // an animation ended during the frame: one more frame is due
   QElapsedTimer rateWindow_;
   int framesInWindow_ = 0;
   int frameRate_ = -1;  // not measured yet

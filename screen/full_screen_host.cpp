@@ -3,6 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
@@ -11,21 +12,33 @@ namespace orbelia {
 
 namespace {
 
-// Keeps the scene fitted and centred whatever size the screen gives the view.
+// Keeps the scene fitted and centred whatever size the screen gives the view; Esc leaves.
 class FittingView : public QGraphicsView {
  public:
-  using QGraphicsView::QGraphicsView;
+  FittingView(QGraphicsScene* scene, std::function<void()> escape)
+      : QGraphicsView(scene), escape_(std::move(escape)) {}
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QGraphicsView::resizeEvent(event);
     if (scene()) fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && escape_) {
+      escape_();
+      return;
+    }
+    QGraphicsView::keyPressEvent(event);
+  }
+
+ private:
+  std::function<void()> escape_;
 };
 
 }  // namespace
 
-FullScreenHost::FullScreenHost(QWidget& scene) : scene_(scene) {}
+FullScreenHost::FullScreenHost(QWidget& scene, std::function<void()> leaveRequested)
+    : scene_(scene), leaveRequested_(std::move(leaveRequested)) {}
 
 FullScreenHost::~FullScreenHost() {
   Leave();
@@ -33,9 +46,10 @@ FullScreenHost::~FullScreenHost() {
 
 void FullScreenHost::Enter() {
   if (proxy_) return;
-  graphics_ = std::make_unique<QGraphicsScene>();
+  view_ = std::make_unique<FittingView>(nullptr, leaveRequested_);
+  graphics_ = new QGraphicsScene(view_.get());
   graphics_->setBackgroundBrush(Qt::black);
-  view_ = std::make_unique<FittingView>(graphics_.get());
+  view_->setScene(graphics_);
   view_->setWindowFlag(Qt::FramelessWindowHint);
   view_->setWindowTitle(scene_.windowTitle());
   view_->setFrameShape(QFrame::NoFrame);
@@ -64,8 +78,10 @@ void FullScreenHost::Leave() {
   proxy_->setWidget(nullptr);
   proxy_ = nullptr;
   view_->hide();
-  view_.reset();
-  graphics_.reset();
+  // Leaving is often asked from inside the view (a click on a button it shows, Esc): it is
+  // deleted, with its scene, once that event has been handled.
+  view_.release()->deleteLater();
+  graphics_ = nullptr;
   scene_.hide();
   scene_.move(windowPos_);
 }

@@ -1,10 +1,11 @@
 // Full screen: the 1024 x 768 scene (the main window) is shown on the whole screen, scaled to
 // fit and centred on black. The scene is lent to a graphics view while full screen lasts and
-// becomes its own window again afterwards.
+// becomes its own window again afterwards. Esc on the view asks to leave.
 #pragma once
 
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <memory>
 
 class QGraphicsProxyWidget;
@@ -16,10 +17,11 @@ namespace orbelia {
 
 class FullScreenHost {
  public:
-  explicit FullScreenHost(QWidget& scene);
+  FullScreenHost(QWidget& scene, std::function<void()> leaveRequested);
   ~FullScreenHost();
 
   void Enter();
+  // Safe from inside the view's own event handlers: the view goes once they have returned.
   void Leave();
   bool Active() const { return proxy_ != nullptr; }
   // Shows a changed part of the scene at once (scene coordinates).
@@ -28,7 +30,8 @@ class FullScreenHost {
 
  private:
   QWidget& scene_;
-  std::unique_ptr<QGraphicsScene> graphics_;
+  std::function<void()> leaveRequested_;
+  QGraphicsScene* graphics_ = nullptr;  // owned by the view
   std::unique_ptr<QGraphicsView> view_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   QPoint windowPos_;  // where the window stood before

@@ -104,9 +104,11 @@ void TForm1::ConnectControls() {
     });
   }
   connect(c_.BtnClose, &TVtPngButton::OnClick, this, &TForm1::BtnCloseClick);
-  connect(c_.BtnFullscreen, &TVtPngButton::OnClick, this, &TForm1::BtnFullscreenClick);
-  connect(c_.BtnHide, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click);
-  connect(c_.BtnHide2, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click);
+  // Queued: leaving full screen takes the scene out of the view that delivers this very click.
+  connect(c_.BtnFullscreen, &TVtPngButton::OnClick, this, &TForm1::BtnFullscreenClick,
+          Qt::QueuedConnection);
+  connect(c_.BtnHide, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click, Qt::QueuedConnection);
+  connect(c_.BtnHide2, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click, Qt::QueuedConnection);
   connect(c_.BtnSetting, &TVtPngButton::OnClick, this, &TForm1::SettingsRequested);
   connect(c_.BtnUserChange, &TVtPngButton::OnClick, this, &TForm1::UserChangeRequested);
   for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
@@ -212,6 +214,10 @@ bool TForm1::FullScreen() const {
   return fullScreen_ && fullScreen_->Active();
 }
 
+QGraphicsView* TForm1::FullScreenView() const {
+  return FullScreen() ? fullScreen_->View() : nullptr;
+}
+
 void TForm1::BtnFullscreenClick() {
   game_.surfaceReady = false;
   dxdraw_->Release();
@@ -220,7 +226,10 @@ void TForm1::BtnFullscreenClick() {
     show();
     activateWindow();
   } else {
-    if (!fullScreen_) fullScreen_ = std::make_unique<FullScreenHost>(*this);
+    if (!fullScreen_)
+      fullScreen_ = std::make_unique<FullScreenHost>(*this, [this] {
+        if (FullScreen()) BtnFullscreenClick();
+      });
     fullScreen_->Enter();
   }
   DXDrawInitialize();
@@ -229,6 +238,13 @@ void TForm1::BtnFullscreenClick() {
 
 void TForm1::BtnHide2Click() {
   if (FullScreen()) BtnFullscreenClick();
+  // The whole game goes: every other window of ours is hidden until this one comes back.
+  hiddenWithMe_.clear();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == this || !w->isVisible()) continue;
+    hiddenWithMe_.emplace_back(w);
+    w->hide();
+  }
   showMinimized();
 }
 
@@ -260,7 +276,11 @@ void TForm1::ShowShape() {
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
-  drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
+  // Only the background picture drags: a press that a label lets through does not.
+  if (childAt(event->position().toPoint()))
+    drag_.Cancel();
+  else
+    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
@@ -274,8 +294,9 @@ void TForm1::DragTo(QPoint position) {
     if (w) w->move(pos());
 }
 
-void TForm1::BoardPressed(Qt::MouseButton button, QPoint globalPos) {
-  drag_.Press(button, globalPos, pos());
+void TForm1::BoardPressed() {
+  // A hand that jitters while playing never moves the window.
+  drag_.Cancel();
 }
 
 void TForm1::BoardReleased(QPoint pos) {
@@ -283,6 +304,10 @@ void TForm1::BoardReleased(QPoint pos) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && FullScreen()) {
+    BtnFullscreenClick();
+    return;
+  }
   const QString text = event->text();
   if (text.isEmpty()) {
     QWidget::keyPressEvent(event);
@@ -299,6 +324,11 @@ void TForm1::BtnListClick(int tag) {
 
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !isMinimized() && !hiddenWithMe_.empty()) {
+    for (const QPointer<QWidget>& w : hiddenWithMe_)
+      if (w) w->show();
+    hiddenWithMe_.clear();
+  }
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   emit Activated();
   game_.scores().PokazListe();

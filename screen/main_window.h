@@ -16,6 +16,7 @@
 #include "main_controls.h"
 #include "window_drag.h"
 
+class QGraphicsView;
 class QTimer;
 
 namespace orbelia {
@@ -52,6 +53,8 @@ class TForm1 : public QWidget, private SessionView {
   void BtnFullscreenClick();
   void BtnHide2Click();
   bool FullScreen() const;
+  // The view that shows the scene while full screen lasts, or null.
+  QGraphicsView* FullScreenView() const;
 
   // Windows that follow the main window when it is dragged (player and settings windows).
   void AddCompanionWindow(QWidget* window);
@@ -85,7 +88,7 @@ class TForm1 : public QWidget, private SessionView {
   void StateChanged() override { Refresh(); }
   void ConnectControls();
   void BtnListClick(int tag);
-  void BoardPressed(Qt::MouseButton button, QPoint globalPos);
+  void BoardPressed();
   void BoardReleased(QPoint pos);
   void DragTo(QPoint position);
   void ShowShape();
@@ -105,6 +108,7 @@ class TForm1 : public QWidget, private SessionView {
   ModelTimers* timers_ = nullptr;
   InputGate* gate_ = nullptr;
   QTimer* zmienGraf_ = nullptr;
+  std::vector<QPointer<QWidget>> hiddenWithMe_;  // hidden by "Schowaj", back with this window
   std::unique_ptr<FullScreenHost> fullScreen_;
   WindowDrag drag_;
   std::vector<QPointer<QWidget>> companions_;

@@ -2,6 +2,8 @@
 // anything that moves (a waving ball, a floating text, the frame rate) is painted every frame.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frame_clock.h"
 #include "screen_fixture.h"
 
@@ -117,6 +119,81 @@ TEST_F(ScreenTest, IdleClockSleepsYetShowsEveryChange) {
   painted = board().PaintedFrames();
   ASSERT_TRUE(QTest::qWaitFor([&] { return board().PaintedFrames() >= painted + 5; }, 3000));
   EXPECT_TRUE(clock.Running());
+}
+
+// The frame that takes a floating text away reaches the screen: the clock does not fall asleep
+// on the last frame that still showed it (the "RESTART" text stayed on the board).
+TEST_F(ScreenTest, FloatingTextLeavesNothingBehindWhenTheClockSleeps) {
+  ShowWithBoard();
+  LayBoard(kSomeBalls);
+  window().Refresh();
+  FrameClock& clock = window().Clock();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
+  const QImage idle = board().BackBuffer();
+
+  state().FloatingText = {"RESTART", 4, 40, 200, 200};
+  const int painted = board().PaintedFrames();
+  window().Refresh();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board().PaintedFrames() > painted; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
+  QTest::qWait(50);
+  EXPECT_EQ(state().FloatingText.framesLeft, 0);
+  EXPECT_EQ(board().BackBuffer(), idle);
+}
+
+// An animation modelled in a few lines: each frame shows the state, then steps it, then tells
+// the clock whether anything still animates, as the window does.
+struct CountdownFrames {
+  FrameClock* clock = nullptr;
+  int left = 0;
+  std::vector<int> shown;
+  bool Frame() {
+    shown.push_back(left);
+    clock->CountFrame();
+    if (left > 0) --left;
+    clock->SetAnimating(left > 0);
+    clock->RequestFrame();
+    return false;
+  }
+};
+
+TEST(FrameClockSleep, TheFrameAfterTheLastStepIsDrawn) {
+  CountdownFrames model;
+  FrameClock clock(5, [&] { return model.Frame(); });
+  model.clock = &clock;
+  model.left = 3;
+  clock.SetApplicationActive(true);
+  clock.SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.left == 0 && !clock.Running(); }, 3000));
+  QTest::qWait(50);
+  ASSERT_FALSE(model.shown.empty());
+  EXPECT_EQ(model.shown.back(), 0) << "the screen kept the last step of the animation";
+  // And then it sleeps: no frame while nothing changes.
+  const size_t frames = model.shown.size();
+  QTest::qWait(100);
+  EXPECT_EQ(model.shown.size(), frames);
+}
+
+// Frames drawn while the clock sleeps (a click, a one-second clock tick) say nothing about the
+// animation's pace: a lone frame after an idle stretch is not a rate of 1 per second.
+TEST(FrameClockRate, FramesWhileAsleepAreNotMeasured) {
+  CountdownFrames model;
+  FrameClock clock(5, [&] { return model.Frame(); });
+  model.clock = &clock;
+  clock.SetApplicationActive(true);
+  clock.SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
+  QTest::qWait(1100);
+  const size_t frames = model.shown.size();
+  clock.RequestFrame();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.shown.size() > frames; }, 3000));
+  EXPECT_EQ(clock.FrameRate(), -1);
+
+  // While something animates, the rate is measured.
+  model.left = 1000000;
+  clock.SetAnimating(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return clock.FrameRate() > 0; }, 5000));
+  clock.SetEnabled(false);
 }
 
 // Frames drawn back to back by a long effect come at the display's pace.

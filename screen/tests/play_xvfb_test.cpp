@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include "about_window.h"
 #include "board_surface.h"
@@ -206,6 +208,72 @@ TEST_F(PlayOnXvfb, FullScreenShowsTheSceneScaledAndHideReturnsFirst) {
       .save(ScreenshotPath(QStringLiteral("full_screen.png")));
   window().BtnHide2Click();
   EXPECT_FALSE(window().FullScreen());
+}
+
+// Full screen entered and left with the real pointer and keys, each way, and the game goes on:
+// the full-screen button clicked again, Esc, and "Schowaj" (which also hides the game).
+class FullScreenOnXvfb : public PlayOnXvfb {
+ protected:
+  // Where a control of the main window is on the screen, also while full screen shows it.
+  QPoint OnScreen(const char* name) {
+    const QWidget* control = window().Control(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr);
+    if (!control) return {};
+    const QRect place = control->geometry();
+    if (!window().FullScreen()) return window().mapToGlobal(place.center());
+    const QGraphicsView* view = window().FullScreenView();
+    return view->viewport()->mapToGlobal(view->mapFromScene(QPointF(place.center())));
+  }
+  void Enter() {
+    x.Click(OnScreen("BtnFullscreen"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().FullScreen(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window().FullScreenView()->isActiveWindow() && board().Ready(); }, 3000));
+    QTest::qWait(100);
+  }
+  // A ball selected and sent one cell on: the game still takes real clicks.
+  void PlayOneMove() {
+    LayBoard(
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000030000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().isActiveWindow() && AtRest(); }, 3000));
+    x.Click(CellOnScreen(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
+    x.Click(CellOnScreen(6, 5));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return state().BoardGrid[CellIndex(6, 5)].color == 3; }, 3000));
+  }
+};
+
+TEST_F(FullScreenOnXvfb, LeftByItsButtonByEscAndByHide) {
+  const struct {
+    const char* how;
+    std::function<void()> leave;
+  } ways[] = {
+      {"the full-screen button again", [&] { x.Click(OnScreen("BtnFullscreen")); }},
+      {"Esc", [&] { x.Key("Escape"); }},
+      {"Schowaj", [&] { x.Click(OnScreen("BtnHide2")); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    Enter();
+    way.leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().FullScreen(); }, 3000));
+    QTest::qWait(100);
+    if (window().isMinimized() || !window().isVisible()) {
+      window().showNormal();
+      window().activateWindow();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().isVisible() && board().Ready(); }, 3000));
+    PlayOneMove();
+  }
 }
 
 // Whether a 1024 x 768 window titled "Orbelia V5.0" is viewable on the display. (Qt also

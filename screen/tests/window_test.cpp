@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include <string>
+
 #include "about_window.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
@@ -38,21 +40,28 @@ TEST_F(ScreenTest, StartsANewGameWithAnnouncedBallsOnTheNormalLevel) {
 }
 
 struct DragCase {
+  const char* on;  // a control of the window, or null for the background
   Qt::MouseButton button;
   bool moves;
 };
 
 class Dragging : public ScreenTest, public ::testing::WithParamInterface<DragCase> {};
 
-TEST_P(Dragging, LeftButtonMovesTheWindowAndItsCompanions) {
+// Only a left press on the background picture drags; a press on the board or on a label that
+// lets mouse presses through never moves the window, however the hand jitters.
+TEST_P(Dragging, OnlyTheBackgroundMovesTheWindowAndItsCompanions) {
   QWidget companion;
   companion.resize(100, 100);
   window().AddCompanionWindow(&companion);
   window().move(100, 100);
-  window().show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  ShowWithBoard();
   const QPoint start = window().pos();
-  const QPoint grip(500, 40);  // on the background, away from every control
+  QPoint grip(500, 40);  // on the background, away from every control
+  if (GetParam().on) {
+    const QWidget* control = window().Control(QString::fromLatin1(GetParam().on));
+    ASSERT_NE(control, nullptr);
+    grip = control->geometry().center();
+  }
   QTest::mousePress(window().windowHandle(), GetParam().button, {}, grip);
   QTest::mouseMove(window().windowHandle(), grip + QPoint(30, 20));
   // The pointer stays on the same spot of the screen: where the moved window now has the grip.
@@ -66,9 +75,16 @@ TEST_P(Dragging, LeftButtonMovesTheWindowAndItsCompanions) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, Dragging,
-                         ::testing::Values(DragCase{Qt::LeftButton, true},
-                                           DragCase{Qt::RightButton, false}));
+INSTANTIATE_TEST_SUITE_P(Presses, Dragging,
+                         ::testing::Values(DragCase{nullptr, Qt::LeftButton, true},
+                                           DragCase{nullptr, Qt::RightButton, false},
+                                           DragCase{"DXDraw", Qt::LeftButton, false},
+                                           DragCase{"Punkty", Qt::LeftButton, false},
+                                           DragCase{"ImageScore", Qt::LeftButton, false}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                           return std::string(info.param.on ? info.param.on : "Background") +
+                                  (info.param.button == Qt::LeftButton ? "Left" : "Right");
+                         });
 
 TEST_F(ScreenTest, FullScreenTogglesAndTheBoardStartsAgain) {
   ShowWithBoard();
@@ -89,6 +105,19 @@ TEST_F(ScreenTest, HideLeavesFullScreenFirst) {
   window().BtnHide2Click();
   EXPECT_FALSE(window().FullScreen());
   EXPECT_TRUE(window().windowState() & Qt::WindowMinimized);
+}
+
+// "Schowaj" hides the whole game, every window of it; the main window coming back brings the
+// others back with it.
+TEST_F(ScreenTest, HideHidesEveryWindowOfTheGame) {
+  ShowWithBoard();
+  TFormInfo& info = program.aboutWindow();
+  info.show();
+  window().BtnHide2Click();
+  EXPECT_TRUE(window().windowState() & Qt::WindowMinimized);
+  EXPECT_FALSE(info.isVisible());
+  window().showNormal();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return info.isVisible(); }, 1000));
 }
 
 TEST_F(ScreenTest, ClosingStopsTheFramesAndTheBoard) {

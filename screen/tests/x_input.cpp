@@ -45,7 +45,11 @@ void XInput::Click(QPoint global, int button) {
 
 void XInput::Type(char letter) {
   const char name[2] = {letter, 0};
-  const KeyCode code = XKeysymToKeycode(x_->display, XStringToKeysym(name));
+  Key(name);
+}
+
+void XInput::Key(const char* keysym) {
+  const KeyCode code = XKeysymToKeycode(x_->display, XStringToKeysym(keysym));
   XTestFakeKeyEvent(x_->display, code, True, CurrentTime);
   XTestFakeKeyEvent(x_->display, code, False, CurrentTime);
   XFlush(x_->display);

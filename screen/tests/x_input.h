@@ -19,6 +19,8 @@ class XInput {
   void Click(QPoint global, int button = 1);
   // Types one character key (a letter).
   void Type(char letter);
+  // Presses and releases the key of an X keysym name ("Escape", "F1", "space").
+  void Key(const char* keysym);
 
  private:
   struct Connection;
