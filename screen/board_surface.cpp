@@ -4,16 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "frame_damage.h"
+
 namespace orbelia {
-
-namespace {
-
-bool SameSprite(const SpriteDraw& a, const SpriteDraw& b) {
-  return a.kind == b.kind && a.sprite == b.sprite && a.x == b.x && a.y == b.y && a.w == b.w &&
-         a.h == b.h && a.angle == b.angle;
-}
-
-}  // namespace
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,24 +27,20 @@ void BoardSurface::Release() {
   shownValid_ = false;
 }
 
-bool BoardSurface::SameAsShown(const FrameDraw& f) const {
-  if (!shownValid_ || f.showFps || !f.text.empty() || !shown_.text.empty() || shown_.showFps)
-    return false;
-  if (f.count != shown_.count) return false;
-  return std::equal(f.sprites.begin(), f.sprites.begin() + f.count, shown_.sprites.begin(),
-                    SameSprite);
-}
-
 bool BoardSurface::Present(const FrameDraw& frame, int frameRate) {
-  if (!ready_ || SameAsShown(frame)) return false;
+  if (!ready_) return false;
+  const QRect whole = backBuffer_.rect();
+  lastDamage_ = shownValid_ ? FrameDamage(shown_, frame, art_, whole.size()) : QRegion(whole);
+  if (lastDamage_.isEmpty()) return false;
   {
     QPainter p(&backBuffer_);
+    if (lastDamage_ != QRegion(whole)) p.setClipRegion(lastDamage_);
     painter_.Paint(p, frame, frameRate);
   }
   shown_ = frame;
   shownValid_ = true;
   ++painted_;
-  if (isVisible()) repaint();
+  if (isVisible()) repaint(lastDamage_);
   return true;
 }
 

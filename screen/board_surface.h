@@ -1,9 +1,10 @@
 // The board surface: a widget over the board frame that shows the frames the rules compute.
-// Each frame is painted into a back buffer and shown at once; a frame identical to the one on
-// screen (an idle board) is not painted at all.
+// Each frame is painted into a back buffer and shown at once, only where it differs from the
+// frame on screen; a frame identical to it (an idle board) is not painted at all.
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -30,6 +31,8 @@ class BoardSurface : public QWidget {
   // Frames painted into the back buffer since start (skipped frames not counted).
   int PaintedFrames() const { return painted_; }
   const QImage& BackBuffer() const { return backBuffer_; }
+  // The part of the surface the last painted frame changed.
+  const QRegion& LastDamage() const { return lastDamage_; }
 
  signals:
   void MousePressed(Qt::MouseButton button, QPoint globalPos);
@@ -42,12 +45,11 @@ class BoardSurface : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool SameAsShown(const FrameDraw& frame) const;
-
   BoardArt art_;
   FramePainter painter_;
   QImage backBuffer_;
   FrameDraw shown_;
+  QRegion lastDamage_;
   bool shownValid_ = false;
   bool ready_ = false;
   int painted_ = 0;

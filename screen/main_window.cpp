@@ -162,7 +162,8 @@ void TForm1::PresentFrame() {
   clock_->WaitForRefresh();
   const bool painted = dxdraw_->Present(game_.lastFrame(), game_.state.FrameRate);
   clock_->MarkShown();
-  if (painted && fullScreen_ && fullScreen_->Active()) fullScreen_->RepaintNow(dxdraw_->geometry());
+  if (painted && FullScreen())
+    fullScreen_->RepaintNow(dxdraw_->LastDamage().boundingRect().translated(dxdraw_->pos()));
   Refresh();
 }
 

@@ -1,15 +1,17 @@
 // CPU time of one board frame drawn offscreen with the built-in look: the rules' half (moving
 // and ageing, the draw list) and the painting half (back buffer), on a full board of 81 balls
-// with one selected and a floating score, and on an idle board.
+// with one selected and a floating score, and on an idle board; and one waving ball's frame as
+// the board surface shows it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "app_setup.h"
 #include "ball_pictures.h"
 #include "board_art.h"
+#include "board_surface.h"
 #include "builtin_look.h"
 #include "frame_painter.h"
 #include "game.h"
@@ -107,7 +109,24 @@ void BM_PaintLargestRestartText(benchmark::State& st) {
   for (auto _ : st) s.Paint();
 }
 
+// One waving ball on a full board, each frame shown as the window shows it: the model's frame,
+// then the surface paints only where the frame changed.
+void BM_ShowWavingBallFrame(benchmark::State& st) {
+  Scene s(true);
+  BoardSurface surface;
+  surface.Initialize(s.art);
+  s.game.DXTimerTimer();
+  surface.Present(s.game.lastFrame(), 50);
+  for (auto _ : st) {
+    s.game.DXTimerTimer();
+    surface.Present(s.game.lastFrame(), 50);
+  }
+  st.counters["pixels"] =
+      surface.LastDamage().boundingRect().width() * surface.LastDamage().boundingRect().height();
+}
+
 BENCHMARK(BM_ModelFrame);
+BENCHMARK(BM_ShowWavingBallFrame);
 BENCHMARK(BM_PaintFullBoard);
 BENCHMARK(BM_WholeFrameFullBoard);
 BENCHMARK(BM_PaintIdleFullBoard);
@@ -118,7 +137,7 @@ BENCHMARK(BM_PaintLargestRestartText);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   orbelia::RegisterFontSubstitutes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -2,7 +2,8 @@
 //   - time from starting the process to its main window being mapped,
 //   - resident memory 5 s after the start,
 //   - CPU used over 20 s with an idle board, then over 20 s with a selected ball waving
-//     (selected with a real click, through XTest, on a cell that shows a ball).
+//     (selected with a real click, through XTest, on a cell that shows a ball), for the game
+//     and, when $XVFB_PID names it, for the X server.
 // Usage: orbelia_program_measure <path to orbelia> [seconds per CPU sample]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -134,13 +135,27 @@ int main(int argc, char** argv) {
   }
   std::printf("start-up to main window mapped: %.1f ms\n", mappedMs);
 
+  // Without a window manager nobody gives the window the focus, and the game draws frames only
+  // while it is the active application.
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  const char* xvfb = std::getenv("XVFB_PID");
+  const pid_t server = xvfb ? static_cast<pid_t>(std::atol(xvfb)) : 0;
+  auto report = [&](const char* what, double game, double x) {
+    std::printf("CPU over %.0f s, %s: game %.2f s (%.2f%%)", sample, what, game,
+                100 * game / sample);
+    if (server > 0) std::printf(", X server %.2f s (%.2f%%)", x, 100 * x / sample);
+    std::printf("\n");
+  };
+
   std::this_thread::sleep_until(start + std::chrono::seconds(5));
   std::printf("resident memory after 5 s: %.1f MB\n", RssKilobytes(pid) / 1024.0);
 
   double before = CpuSeconds(pid);
+  double serverBefore = server > 0 ? CpuSeconds(server) : 0;
   std::this_thread::sleep_for(std::chrono::duration<double>(sample));
-  const double idle = CpuSeconds(pid) - before;
-  std::printf("CPU over %.0f s, idle board: %.2f s (%.2f%%)\n", sample, idle, 100 * idle / sample);
+  report("idle board", CpuSeconds(pid) - before,
+         server > 0 ? CpuSeconds(server) - serverBefore : 0);
 
   int x = 0, y = 0;
   if (FindBall(d, w, &x, &y)) {
@@ -157,10 +172,10 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(130));
     const bool waving = BoardChecksum(d, w) != a;
     before = CpuSeconds(pid);
+    serverBefore = server > 0 ? CpuSeconds(server) : 0;
     std::this_thread::sleep_for(std::chrono::duration<double>(sample));
-    const double busy = CpuSeconds(pid) - before;
-    std::printf("CPU over %.0f s, selected ball waving%s: %.2f s (%.2f%%)\n", sample,
-                waving ? "" : " (no waving seen!)", busy, 100 * busy / sample);
+    report(waving ? "one ball waving" : "one ball selected (no waving seen!)",
+           CpuSeconds(pid) - before, server > 0 ? CpuSeconds(server) - serverBefore : 0);
   } else {
     std::printf("no ball found on the board to select\n");
   }

@@ -46,5 +46,6 @@ else
 fi
 
 export DISPLAY=":$display"
+export XVFB_PID=$xvfb_pid  # for measurements of the server's own CPU
 export QT_QPA_PLATFORM=xcb
 "$@"

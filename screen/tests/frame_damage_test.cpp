@@ -1,0 +1,107 @@
+// Frames painted only where they differ from the frame on screen end up exactly as a whole
+// fresh paint would, whatever changed between them; one waving ball costs about one cell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board_surface.h"
+#include "frame_damage.h"
+#include "screen_fixture.h"
+
+namespace orbelia::test {
+namespace {
+
+SpriteDraw Plain(int ball, int x, int y) {
+  return {SpriteDraw::kPlain, static_cast<uint8_t>(ball), x, y, 0, 0, 0};
+}
+SpriteDraw Wave(int ball, int x, int y, int side, int phase) {
+  return {SpriteDraw::kWave, static_cast<uint8_t>(ball), x, y, side, side, phase};
+}
+SpriteDraw Stretched(int ball, int x, int y, int side) {
+  return {SpriteDraw::kStretched, static_cast<uint8_t>(ball), x, y, side, side, 0};
+}
+SpriteDraw Rotated(int x, int y, int side, int angle) {
+  return {SpriteDraw::kRotated, 0, x, y, side, side, angle};
+}
+
+FrameDraw Frame(std::vector<SpriteDraw> sprites, std::string text = {}, bool fps = false) {
+  FrameDraw f;
+  for (const SpriteDraw& s : sprites) f.add(s);
+  f.text = std::move(text);
+  f.textSize = 40;
+  f.textCenterX = 260;
+  f.textCenterY = 260;
+  f.showFps = fps;
+  return f;
+}
+
+struct DamageCase {
+  const char* what;
+  std::vector<FrameDraw> frames;  // shown one after another
+};
+
+std::vector<DamageCase> Cases() {
+  const SpriteDraw a = Plain(1, 11, 11), b = Plain(2, 67, 11), c = Plain(3, 123, 11);
+  return {
+      {"a ball waves",
+       {Frame({a, b, Wave(4, 235, 235, 50, 0)}), Frame({a, b, Wave(4, 235, 235, 50, 64)})}},
+      {"a ball moves",
+       {Frame({a, Plain(5, 200, 300)}), Frame({a, Plain(5, 207, 300)}),
+        Frame({a, Plain(5, 214, 303)})}},
+      {"a ball vanishes",
+       {Frame({a, Stretched(6, 300, 300, 50)}), Frame({a, Stretched(6, 310, 310, 30)}),
+        Frame({a})}},
+      {"a sprite leaves the middle of the list", {Frame({a, b, c}), Frame({a, c})}},
+      {"the blast turns",
+       {Frame({Rotated(260, 260, 56, 0)}), Frame({Rotated(260, 260, 56, 37)}), Frame({})}},
+      {"a text comes and goes", {Frame({a}), Frame({a}, "RESTART"), Frame({a})}},
+      {"the frame rate comes and goes", {Frame({a}), Frame({a}, {}, true), Frame({a})}},
+  };
+}
+
+TEST_F(ScreenTest, FramesPaintedWhereTheyChangedMatchAFreshPaint) {
+  ShowWithBoard();
+  window().Clock().SetEnabled(false);
+  state().DXTimer.enabled = false;
+  const BoardArt art = board().Art();
+  for (const DamageCase& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    BoardSurface surface;
+    surface.Initialize(art);
+    for (const FrameDraw& f : c.frames) surface.Present(f, 42);
+    BoardSurface fresh;
+    fresh.Initialize(art);
+    fresh.Present(c.frames.back(), 42);
+    EXPECT_EQ(surface.BackBuffer(), fresh.BackBuffer());
+  }
+}
+
+TEST_F(ScreenTest, OneWavingBallRepaintsOnlyItsCell) {
+  ShowWithBoard();
+  window().Clock().SetEnabled(false);
+  state().DXTimer.enabled = false;
+  LayBoard(
+      "100000002"
+      "000000000"
+      "000030000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000004000"
+      "000000000"
+      "700000005");
+  game().DXTimerTimer();
+  ClickBoard(CellCentre(5, 3));
+  ASSERT_TRUE(state().KulkaAnim.visible);
+  game().DXTimerTimer();
+  game().DXTimerTimer();
+  const int cs = state().CellSize;
+  const QRect damage = board().LastDamage().boundingRect();
+  EXPECT_LE(damage.width(), cs + 8);
+  EXPECT_LE(damage.height(), cs + 8);
+  EXPECT_TRUE(damage.intersects(QRect(CellCentre(5, 3), QSize(1, 1))));
+}
+
+}  // namespace
+}  // namespace orbelia::test
