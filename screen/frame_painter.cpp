@@ -96,8 +96,11 @@ void FramePainter::Paint(QPainter& p, const FrameDraw& f, int frameRate) {
     font.setPixelSize(PointsToPixels(kFpsPoints));
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, art_->background.width(), art_->background.height()),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("FPS: %1").arg(frameRate));
+    // Inside the frame's margin, where the frame's rim cannot cover the first letter.
+    const QRect inside =
+        QRect(QPoint(0, 0), art_->background.size())
+            .adjusted(kBoardMargin + 2, kBoardMargin, -kBoardMargin, -kBoardMargin);
+    p.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("FPS: %1").arg(frameRate));
   }
   if (!f.text.empty()) DrawFloatingText(p, f);
 }

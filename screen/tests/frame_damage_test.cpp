@@ -77,6 +77,59 @@ TEST_F(ScreenTest, FramesPaintedWhereTheyChangedMatchAFreshPaint) {
   }
 }
 
+// The frame-rate text lies inside the frame's margin, where the rim cannot hide its first letter.
+TEST_F(ScreenTest, FrameRateTextStaysInsideTheMargin) {
+  ShowWithBoard();
+  window().Clock().SetEnabled(false);
+  BoardSurface plain, withFps;
+  plain.Initialize(board().Art());
+  withFps.Initialize(board().Art());
+  plain.Present(Frame({}), 50);
+  withFps.Present(Frame({}, {}, true), 50);
+  const QImage a = plain.BackBuffer(), b = withFps.BackBuffer();
+  QRect text;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) text |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_GE(text.left(), kBoardMargin);
+  EXPECT_GE(text.top(), kBoardMargin);
+}
+
+// A struck line leaves clean cells behind: no dot of a vanished ball stays on the screen once
+// the board is at rest and the frame clock sleeps.
+TEST_F(ScreenTest, StruckLineLeavesCleanCells) {
+  ShowWithBoard();
+  LayBoard(
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "111100000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000010000");
+  window().Refresh();
+  ClickBoard(CellCentre(5, 9));
+  ClickBoard(CellCentre(5, 5));
+  FrameClock& clock = window().Clock();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return state().BoardGrid[CellIndex(1, 5)].color == 0 && program.session().AtRest(); },
+      5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
+  QTest::qWait(50);
+  const QImage shown = board().BackBuffer();
+  const QImage& art = board().Art().background;
+  const int cs = state().CellSize;
+  for (int col = 1; col <= 5; ++col) {
+    SCOPED_TRACE(col);
+    const QRect cell(kBoardMargin + (col - 1) * cs, kBoardMargin + 4 * cs, cs, cs);
+    if (state().BoardGrid[CellIndex(col, 5)].color != 0) continue;  // a new ball landed there
+    EXPECT_EQ(shown.copy(cell), art.copy(cell).convertToFormat(shown.format()));
+  }
+}
+
 TEST_F(ScreenTest, OneWavingBallRepaintsOnlyItsCell) {
   ShowWithBoard();
   window().Clock().SetEnabled(false);
