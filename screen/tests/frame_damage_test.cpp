@@ -134,16 +134,7 @@ TEST_F(ScreenTest, OneWavingBallRepaintsOnlyItsCell) {
   ShowWithBoard();
   window().Clock().SetEnabled(false);
   state().DXTimer.enabled = false;
-  LayBoard(
-      "100000002"
-      "000000000"
-      "000030000"
-      "000000000"
-      "000000000"
-      "000000000"
-      "000004000"
-      "000000000"
-      "700000005");
+  LayBoard(kSomeBalls);
   game().DXTimerTimer();
   ClickBoard(CellCentre(5, 3));
   ASSERT_TRUE(state().KulkaAnim.visible);

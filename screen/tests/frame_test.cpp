@@ -10,17 +10,6 @@
 namespace orbelia::test {
 namespace {
 
-constexpr const char* kSomeBalls =
-    "100000002"
-    "000000000"
-    "000030000"
-    "000000000"
-    "000000000"
-    "000000000"
-    "000004000"
-    "000000000"
-    "700000005";
-
 class FrameSkip : public ScreenTest {
  protected:
   void SetUp() override {

@@ -31,6 +31,18 @@ inline constexpr const char* kEmptyBoard =
     "000000000"
     "000000000";
 
+// A few balls spread over the board, none of them in a line.
+inline constexpr const char* kSomeBalls =
+    "100000002"
+    "000000000"
+    "000030000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "000004000"
+    "000000000"
+    "700000005";
+
 class ScreenTest : public ::testing::Test {
  protected:
   ScreenTest() : program(Program::Options{.seed = 11, .soundOutput = &output, .siteAddress = {}}) {}
