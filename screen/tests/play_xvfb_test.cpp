@@ -17,6 +17,7 @@
 #include "about_window.h"
 #include "board_surface.h"
 #include "bonus_panel.h"
+#include "frame_clock.h"
 #include "game.h"
 #include "headless.h"
 #include "main_window.h"
@@ -252,6 +253,17 @@ class FullScreenOnXvfb : public PlayOnXvfb {
   }
 };
 
+TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {
+  const QWidget* restart = window().Control(QStringLiteral("BtnRestart"));
+  ASSERT_NE(restart, nullptr);
+  x.Click(restart->mapToGlobal(restart->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().FloatingText.framesLeft > 0; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().FloatingText.framesLeft == 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window().Clock().Running(); }, 3000));
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_after_new_game.png")));
+}
+
 TEST_F(FullScreenOnXvfb, LeftByItsButtonByEscAndByHide) {
   const struct {
     const char* how;
@@ -313,6 +325,11 @@ TEST(OrbeliaProcess, StartsAndMapsItsMainWindow) {
   QGuiApplication::primaryScreen()
       ->grabWindow(0, screen.x(), screen.y(), screen.width(), screen.height())
       .save(ScreenshotPath(QStringLiteral("orbelia_process.png")));
+  // Once the new game's "RESTART" has grown and gone, nothing of it stays on the board.
+  QTest::qWait(3000);
+  QGuiApplication::primaryScreen()
+      ->grabWindow(0, screen.x(), screen.y(), screen.width(), screen.height())
+      .save(ScreenshotPath(QStringLiteral("orbelia_process_settled.png")));
   game.terminate();
   if (!game.waitForFinished(5000)) game.kill();
   game.waitForFinished(2000);
