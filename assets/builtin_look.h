@@ -50,13 +50,6 @@ inline constexpr QStringView kBlast = u"ImageBlast";
 inline constexpr QStringView kDefaultPhoto = u"ImagePhoto";
 inline constexpr QStringView kAppIcon = u"AppIcon";
 
-// Buttons that have all four state pictures. The about window's close button uses BtnClose's.
-inline constexpr std::array<QStringView, 23> kButtonsWithGlyphs{
-    u"BtnClose",      u"BtnFullscreen", u"BtnHide",   u"BtnHide2",  u"BtnRestart",    u"BtnSetting",
-    u"BtnUserChange", u"BtnLevel1",     u"BtnLevel2", u"BtnLevel3", u"BtnListOnline", u"BtnListALL",
-    u"BtnListOne",    u"BonusBomba",    u"Bonus2",    u"Bonus3",    u"Bonus9",        u"Bonus7",
-    u"Bonus5",        u"Bonus4",        u"Bonus6",    u"Bonus8",    u"SuperBonus"};
-
 // The nine sounds, by the names the game plays them with.
 inline constexpr std::array<QStringView, 9> kSoundNames{
     u"SoundGunShot", u"Sounderror",      u"SoundBonus", u"SoundClap", u"SoundZnik",

@@ -74,7 +74,7 @@ constexpr ControlSpec kMain[] = {
     {.name = "Bonus1", .kind = K::Button, .place = {810, 196, 54, 19}, .caption = "?",
      .hint = "Bonus Losowy:\n? małe szanse na dobry Bonus\n?? szanse 50/50\n"
              "??? duże szanse na dobry Bonus!",
-     .font = {.pixels = 13, .color = kBlack}, .textPosition = TP::Above},
+     .font = {.pixels = 13, .color = kBlack}, .textPosition = TP::Above, .pictures = "Bonus1"},
     {.name = "BonusBomba", .kind = K::Button, .place = {901, 196, 47, 19}, .caption = "0",
      .hint = "Kasuj po bokach, w górze i w dół\nwylosowany Kolor!",
      .font = {.pixels = 13, .color = kBlack}, .textPosition = TP::Right,

@@ -192,6 +192,30 @@ QImage drawPill(const BonusPill& b, Glyph state) {
   return picture;
 }
 
+QImage drawHeldBar(QSize size, Glyph state) {
+  return supersampled(size, 4, [&](QPainter& p) {
+    const QRectF box = wholeOf(size);
+    p.setPen(Qt::NoPen);
+    if (state == Glyph::Disable) {
+      p.setBrush(QColor(150, 146, 190, 110));
+      p.drawRoundedRect(box.adjusted(box.width() * 0.2, box.height() * 0.3, -box.width() * 0.2,
+                                     -box.height() * 0.3),
+                        1, 1);
+      return;
+    }
+    const QColor base = state == Glyph::Down   ? QColor(0xd0, 0x60, 0x00)
+                        : state == Glyph::Over ? QColor(0xff, 0xe0, 0x40)
+                                               : QColor(0xff, 0xa8, 0x10);
+    QLinearGradient fill(box.topLeft(), box.topRight());
+    fill.setColorAt(0, withAlpha(base, 0));
+    fill.setColorAt(0.15, base);
+    fill.setColorAt(0.85, base);
+    fill.setColorAt(1, withAlpha(base, 0));
+    p.setBrush(fill);
+    p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+  });
+}
+
 QImage drawIconButton(QSize size, const IconPainter& icon, Glyph state) {
   return supersampled(size, 4, [&](QPainter& p) {
     const QRectF box = wholeOf(size);
@@ -395,10 +419,12 @@ void bomb(QPainter& p, const QRectF& box, const QColor&, Glyph state) {
   const QPointF c(box.left() + s * 0.44, box.top() + s * 0.58);
   const qreal r = s * 0.36;
   const bool disabled = state == Glyph::Disable, armed = state == Glyph::Down;
-  if (armed) {
+  if (!disabled) {
+    // A bomb to be had glows amber, an armed one red: held bombs show at a glance.
+    const QColor heat = armed ? QColor(255, 60, 30) : QColor(255, 176, 40);
     QRadialGradient glow(c, r * 1.45);
-    glow.setColorAt(0.6, QColor(255, 60, 30, 200));
-    glow.setColorAt(1, QColor(255, 60, 30, 0));
+    glow.setColorAt(0.6, withAlpha(heat, armed ? 200 : 150));
+    glow.setColorAt(1, withAlpha(heat, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(c, r * 1.45, r * 1.45);

@@ -44,6 +44,9 @@ struct BonusPill {
 };
 QImage drawPill(const BonusPill& pill, Glyph state);
 
+// A glowing bar under a counter's caption: lit while the bonus is held, a faint line while not.
+QImage drawHeldBar(QSize size, Glyph state);
+
 // A small stand-alone icon picture (transparent around it), e.g. beside a caption.
 QImage drawIconButton(QSize size, const IconPainter& icon, Glyph state);
 

@@ -125,6 +125,10 @@ LookItems drawButtons() {
   for (const char* name : {"BtnListOnline", "BtnListALL", "BtnListOne"})
     addCandy(items, name, "score-list mode button; caption drawn by the control", listButton);
 
+  addSet(items, "Bonus1", "bar under the random bonus's question marks; lit while held",
+         [](Glyph g) {
+           return drawHeldBar({44, 4}, g);
+         });
   addSet(items, "BonusBomba", "bomb icon left of the counter; pressed = armed", [](Glyph g) {
     return drawIconButton({19, 19}, icons::bomb, g);
   });

@@ -12,6 +12,7 @@
 
 #include "builtin_look.h"
 #include "layout.h"
+#include "window_tables.h"
 
 namespace {
 
@@ -24,6 +25,25 @@ QImage loadPicture(QStringView name) {
   QImage picture(look::picturePath(name));
   return picture.convertToFormat(QImage::Format_ARGB32);
 }
+
+// How far apart two pictures of one size look: the mean difference of their premultiplied
+// channels, 0 (the same) to 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage pa = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage pb = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  double sum = 0;
+  for (int y = 0; y < pa.height(); ++y) {
+    for (int x = 0; x < pa.width(); ++x) {
+      const QRgb p = pa.pixel(x, y), q = pb.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+    }
+  }
+  return sum / (4.0 * pa.width() * pa.height());
+}
+// The least difference between a button's enabled and disabled pictures that a player sees
+// without looking twice.
+constexpr double kAtAGlance = 12;
 
 TEST(BuiltinLookPaths, FollowTheResourceAndSkinNaming) {
   EXPECT_EQ(look::picturePath(u"ImageQuad"), ":/look/ImageQuad.png");
@@ -56,9 +76,11 @@ TEST(BuiltinLookPictures, HaveTheirSizes) {
   }
 }
 
+// Every button of the window tables that names pictures has all four, at its size, and no two
+// alike; the enabled picture tells itself from the disabled one at a glance.
 TEST(BuiltinLookPictures, EveryButtonHasFourStatesAtItsSize) {
   // Control sizes of the built-in layout; BonusBomba and Bonus8 have a small icon beside their
-  // caption, so their pictures are square.
+  // caption, so their pictures are square; Bonus1's is a bar under its caption.
   const std::map<QString, QSize> sizes{
       {"BtnClose", {33, 35}},        {"BtnFullscreen", {36, 35}}, {"BtnHide", {34, 35}},
       {"BtnHide2", {268, 111}},      {"BtnRestart", {140, 90}},   {"BtnSetting", {182, 49}},
@@ -67,12 +89,17 @@ TEST(BuiltinLookPictures, EveryButtonHasFourStatesAtItsSize) {
       {"BtnListOne", {62, 24}},      {"BonusBomba", {19, 19}},    {"Bonus2", {152, 16}},
       {"Bonus3", {152, 15}},         {"Bonus9", {152, 16}},       {"Bonus7", {152, 20}},
       {"Bonus5", {86, 16}},          {"Bonus4", {152, 15}},       {"Bonus6", {152, 15}},
-      {"Bonus8", {17, 17}},          {"SuperBonus", {152, 16}},
+      {"Bonus8", {17, 17}},          {"SuperBonus", {152, 16}},   {"Bonus1", {44, 4}},
   };
-  ASSERT_EQ(sizes.size(), look::kButtonsWithGlyphs.size());
-  for (QStringView control : look::kButtonsWithGlyphs) {
-    const auto expected = sizes.find(control.toString());
-    ASSERT_NE(expected, sizes.end()) << control.toString().toStdString();
+  std::set<QString> named;
+  for (const orbelia::skin::WindowTable* window : orbelia::skin::BuiltinWindowTables())
+    for (const orbelia::skin::ControlSpec& c : window->controls)
+      if (c.pictures) named.insert(QString::fromLatin1(c.pictures));
+  ASSERT_EQ(named.size(), sizes.size());
+  for (const QString& control : named) {
+    SCOPED_TRACE(control.toStdString());
+    const auto expected = sizes.find(control);
+    ASSERT_NE(expected, sizes.end());
     std::set<size_t> distinct;
     for (Glyph g : {Glyph::Up, Glyph::Down, Glyph::Over, Glyph::Disable}) {
       const QImage picture = loadPicture(look::glyphName(control, g));
@@ -81,7 +108,10 @@ TEST(BuiltinLookPictures, EveryButtonHasFourStatesAtItsSize) {
       distinct.insert(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())));
     }
     // A state that looks like another would not tell the player anything.
-    EXPECT_EQ(distinct.size(), 4u) << control.toString().toStdString();
+    EXPECT_EQ(distinct.size(), 4u);
+    const QImage up = loadPicture(look::glyphName(control, Glyph::Up));
+    const QImage disabled = loadPicture(look::glyphName(control, Glyph::Disable));
+    EXPECT_GE(MeanDifference(up, disabled), kAtAGlance);
   }
 }
 

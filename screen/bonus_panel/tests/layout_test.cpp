@@ -29,7 +29,7 @@ const ButtonCase kButtonCases[] = {
      TP::tpAbove,
      Qt::WhatsThisCursor,
      TP::btNormal,
-     false,
+     true,
      false},
     {"BonusBomba",
      {901, 196, 47, 19},
