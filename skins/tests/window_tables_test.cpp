@@ -34,8 +34,12 @@ TEST(WindowTables, SpeedButtonsAloneStartDownAndOnlyButtonsHavePictures) {
   for (const WindowTable* w : BuiltinWindowTables()) {
     for (const ControlSpec& c : w->controls) {
       SCOPED_TRACE(c.name);
-      if (c.down) EXPECT_TRUE(c.speed);
-      if (c.pictures || c.speed) EXPECT_EQ(c.kind, ControlKind::Button);
+      if (c.down) {
+        EXPECT_TRUE(c.speed);
+      }
+      if (c.pictures || c.speed) {
+        EXPECT_EQ(c.kind, ControlKind::Button);
+      }
     }
   }
 }
