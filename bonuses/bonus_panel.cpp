@@ -120,6 +120,10 @@ void BonusPanel::StopCountdowns() {
 
 void BonusPanel::ResetBonuses() {
   GameState& s = game_.state;
+  // A bomb armed in the old game is not the new game's: left armed, the first board click would
+  // set off a blast with an empty counter, and its offers would sell bonuses the counter cannot
+  // pay for.
+  UstawBonusBomba();
   DropBombAndChance();
   DropHeldBonuses();
   StopCountdowns();

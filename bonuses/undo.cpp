@@ -41,6 +41,9 @@ void BonusPanel::Bonus9Click() {
   game_.SetScore(u.score);
   game_.scores().Kursor_Na_Wynik();
 
+  // The undo empties the bomb counter: an armed bomb goes down and its offers close before
+  // the panel comes back from the snapshot, so that nothing restored stays on offer.
+  UstawBonusBomba();
   DropBombAndChance();
   DropHeldBonuses();
   s.Bonus8.enabled = false;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "panel_fixture.h"
 
 namespace orbelia::test {
@@ -177,6 +179,57 @@ TEST_F(BombTest, NoBallToAimAtRefusesToArm) {
   EXPECT_EQ(game.state.BonusBomba.Tag, 5);
   EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
   EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+}
+
+// An armed bomb belongs to the game and the move it was armed in. A new game (on any level) and
+// an undo put it down and close its offers: the next board click selects a ball instead of
+// setting off a blast that the counter can no longer pay for.
+TEST_F(BombTest, ANewGameOrAnUndoDisarmsTheBomb) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+    bool clock;  // Bonus1 is the Training clock and stays held
+  };
+  const Case cases[] = {
+      {"new game", [&] { game.Restart(); }, false},
+      {"Training level", [&] { game.BtnLevel2Click(/*byClick=*/true); }, true},
+      {"undo", [&] { panel.Bonus9Click(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.BtnLevel1Click(/*byClick=*/false);
+    SetUpBoard({"1.2"});
+    panel.ResetBonuses();
+    game.SetScore(0);
+    panel.ZapiszCofnij();
+    game.state.Bonus9.enabled = true;  // held: used, not offered
+    panel.ZmienBonusBomba(12);
+    random.Script({0});
+    PressBomb();
+    ASSERT_EQ(Held(), "239B");
+
+    c.end();
+    const GameState& s = game.state;
+    EXPECT_FALSE(s.BombArmed);
+    EXPECT_FALSE(s.BonusBomba.down);
+    EXPECT_EQ(s.Offers, 0);
+    EXPECT_FALSE(s.ImageBonusBomba.visible);
+    EXPECT_EQ(s.BoardCursor, Cursor::crHandPoint);
+    for (const ButtonState* b : {&s.Bonus2, &s.Bonus3}) {
+      EXPECT_FALSE(b->enabled);
+      EXPECT_EQ(b->cursor, Cursor::crHandPoint);
+    }
+
+    int ball = 1;
+    while (ball <= kCellCount && s.BoardGrid[ball].color == 0) ++ball;
+    ASSERT_LE(ball, kCellCount);
+    Click(CellColumn(ball), CellRow(ball));
+    EXPECT_TRUE(s.KulkaAnim.visible) << "the click selects";
+    EXPECT_EQ(s.KulkaAnim.Tag, ball);
+    EXPECT_EQ(s.score(), 0) << "no blast";
+    EXPECT_EQ(s.Bonus1.enabled, c.clock);
+    for (int i = 1; i <= kCellCount; ++i) EXPECT_EQ(s.BoardGrid[i].vanishSize, 0) << i;
+  }
 }
 
 }  // namespace
