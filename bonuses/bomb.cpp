@@ -28,13 +28,32 @@ uint8_t OfferBit(const Offer& o) {
   return static_cast<uint8_t>(1u << (&o - kOffers));
 }
 
+// One offer is withdrawn: the button goes back to what it was before the bomb was armed.
+void CloseOffer(GameState& s, const Offer& o) {
+  ButtonState& b = s.*o.button;
+  b.cursor = o.closedCursor;
+  b.enabled = false;
+  s.Offers &= static_cast<uint8_t>(~OfferBit(o));
+  // The offer's picture goes with the offer.
+  if (o.button == &GameState::Bonus7) s.ImageBonus7.visible = false;
+}
+
 }  // namespace
 
 void BonusPanel::ZmienBonusBomba(int32_t d) {
-  ButtonState& bomb = game_.state.BonusBomba;
-  bomb.Tag += d;
-  bomb.caption = std::to_string(bomb.Tag);
-  bomb.enabled = bomb.Tag != 0;
+  SetBombCounter(game_.state.BonusBomba.Tag + d);
+}
+
+// Every change of the counter comes here: the button shows it, and an offer the counter can no
+// longer pay for is withdrawn at once, so that an enabled button is never sold below its price.
+void BonusPanel::SetBombCounter(int32_t value) {
+  GameState& s = game_.state;
+  ButtonState& bomb = s.BonusBomba;
+  bomb.Tag = value;
+  bomb.caption = std::to_string(value);
+  bomb.enabled = value != 0;
+  for (const Offer& o : kOffers)
+    if ((s.Offers & OfferBit(o)) && value < o.price) CloseOffer(s, o);
 }
 
 bool BonusPanel::BonusBombaWybKolor() {
@@ -97,15 +116,8 @@ void BonusPanel::BonusBombaClick() {
 void BonusPanel::UstawBonusBomba() {
   GameState& s = game_.state;
   s.ImageBonusBomba.visible = false;
-  for (const Offer& o : kOffers) {
-    ButtonState& b = s.*o.button;
-    if (!(s.Offers & OfferBit(o))) continue;
-    b.cursor = o.closedCursor;
-    b.enabled = false;
-    // The offer's picture goes with the offer.
-    if (o.button == &GameState::Bonus7) s.ImageBonus7.visible = false;
-  }
-  s.Offers = 0;
+  for (const Offer& o : kOffers)
+    if (s.Offers & OfferBit(o)) CloseOffer(s, o);
   s.BoardCursor = Cursor::crHandPoint;
   s.BombArmed = false;
   s.BonusBomba.down = false;
@@ -119,12 +131,17 @@ bool BonusPanel::Offered(const ButtonState& b) const {
 }
 
 bool BonusPanel::Purchase(ButtonState& b) {
-  if (!Offered(b)) return false;
   GameState& s = game_.state;
   const Offer* offer = nullptr;
   for (const Offer& o : kOffers)
-    if (&(s.*o.button) == &b) offer = &o;
+    if (&(s.*o.button) == &b && (s.Offers & OfferBit(o))) offer = &o;
   if (!offer) return false;
+  // The price is paid from the counter as it stands at the click.
+  if (s.BonusBomba.Tag < offer->price) {
+    CloseOffer(s, *offer);
+    game_.PlaySound("Sounderror");
+    return true;
+  }
   UstawBonusBomba();
   b.enabled = true;
   if (&b == &s.Bonus3) b.Tag = 1;

@@ -103,9 +103,7 @@ void BonusPanel::DropHeldBonuses() {
 
 void BonusPanel::DropBombAndChance() {
   GameState& s = game_.state;
-  s.BonusBomba.enabled = false;
-  s.BonusBomba.Tag = 0;
-  s.BonusBomba.caption = "0";
+  SetBombCounter(0);
   s.Bonus1.enabled = false;
   SetChance(1);
 }
@@ -337,9 +335,8 @@ void BonusPanel::DeleteBallClick() {
 
 void BonusPanel::SuperBonusClick() {
   GameState& s = game_.state;
-  s.BonusBomba.Tag = 9;
-  s.BonusBomba.caption = "9";
-  s.BonusBomba.enabled = true;
+  // Below every price: an armed bomb's offers close before the bonuses they offered are given.
+  SetBombCounter(9);
   SetChance(3);
   s.Bonus1.enabled = true;
   s.Bonus2.enabled = true;

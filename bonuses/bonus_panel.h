@@ -67,6 +67,7 @@ class BonusPanel : public BonusRules {
 
  private:
   bool Purchase(ButtonState& b);
+  void SetBombCounter(int32_t value);  // the counter, and the offers it can still pay for
   void SetChance(int level);  // the random bonus's odds and the question marks showing them
   void GiveColourRemoval();
   void GiveDeletions();

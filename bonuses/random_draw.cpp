@@ -15,13 +15,7 @@ void BonusPanel::Bonus1Click() {
     game_.PlaySound("Sounderror");
     return;
   }
-  if (s.BonusBomba.Tag > 3) {
-    s.BonusBomba.Tag -= 3;
-  } else {
-    s.BonusBomba.Tag = 0;
-    s.BonusBomba.enabled = false;
-  }
-  s.BonusBomba.caption = std::to_string(s.BonusBomba.Tag);
+  SetBombCounter(s.BonusBomba.Tag > 3 ? s.BonusBomba.Tag - 3 : 0);
   if (s.ColorCount == 5) return;  // on the Training level the button is the clock
   // Salvos and extra balls would act under a travelling ball: wait for it to arrive.
   if (BallTravelling(s)) return;

@@ -232,5 +232,86 @@ TEST_F(BombTest, ANewGameOrAnUndoDisarmsTheBomb) {
   }
 }
 
+// The counter pays only for what it can afford. Whatever lowers it while the bomb is armed
+// closes the offers above it, so that a button it leaves enabled is a bonus held, used by a click
+// and never bought.
+TEST_F(BombTest, OffersCloseWhenTheCounterDropsBelowTheirPrice) {
+  const std::pair<ButtonState GameState::*, int> prices[] = {
+      {&GameState::Bonus2, 10}, {&GameState::Bonus3, 11}, {&GameState::Bonus9, 12},
+      {&GameState::Bonus7, 13}, {&GameState::Bonus5, 14}, {&GameState::Bonus4, 15},
+      {&GameState::Bonus6, 16}, {&GameState::Bonus8, 17}};
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // before arming
+    int counter;                   // when arming
+    std::function<void()> lower;   // lowers the counter while armed
+    int counterAfter;
+    const char* held;
+  };
+  const Case cases[] = {
+      {"SuperBonus", [] {}, 17, [&] { panel.SuperBonusClick(); }, 9, "123456789B"},
+      {"a new colour", [] {}, 10, [&] { PressBomb(); }, 9, "B"},
+      {"undo",
+       [&] {
+         game.state.Bonus3.enabled = true;
+         game.state.Bonus3.Tag = 1;
+         panel.ZapiszCofnij();
+         panel.Bonus3Click();  // used, so on offer once armed
+         game.state.Bonus9.enabled = true;
+       },
+       12, [&] { panel.Bonus9Click(); }, 0, "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpBoard({"1.2"});
+    panel.ResetBonuses();
+    c.before();
+    panel.ZmienBonusBomba(c.counter);
+    random.Script({0});
+    PressBomb();
+    ASSERT_NE(game.state.Offers, 0);
+
+    random.Script({0, 0, 0, 0, 0, 0, 0, 0});
+    c.lower();
+    GameState& s = game.state;
+    EXPECT_EQ(s.BonusBomba.Tag, c.counterAfter);
+    EXPECT_EQ(Held(), c.held);
+    for (const auto& [button, price] : prices) {
+      if ((s.*button).cursor == Cursor::crSizeAll) {
+        EXPECT_GE(s.BonusBomba.Tag, price) << "on offer at " << price;
+      }
+    }
+    // Every enabled bonus button is clicked: each is used, none is bought.
+    for (void (BonusPanel::*click)() :
+         {&BonusPanel::Bonus2Click, &BonusPanel::Bonus3Click, &BonusPanel::Bonus7Click,
+          &BonusPanel::Bonus5Click, &BonusPanel::Bonus4Click, &BonusPanel::Bonus6Click,
+          &BonusPanel::Bonus8Click}) {
+      (panel.*click)();
+    }
+    EXPECT_EQ(s.BonusBomba.Tag, c.counterAfter) << "nothing bought";
+    random.Seed(1);
+  }
+}
+
+// A purchase pays from the counter as it stands at the click, however the counter got there.
+TEST_F(BombTest, APurchaseChecksThePriceWhenItIsMade) {
+  SetUpBoard({"1"});
+  panel.ZmienBonusBomba(17);
+  random.Script({0});
+  PressBomb();
+  ASSERT_EQ(Held(), "23456789B");
+  game.state.BonusBomba.Tag = 12;  // written straight into the button, past the counter change
+  effects.sounds.clear();
+  panel.Bonus8Click();
+  EXPECT_EQ(game.state.BonusBomba.Tag, 12);
+  EXPECT_FALSE(game.state.Bonus8.enabled) << "withdrawn, not bought";
+  EXPECT_EQ(game.state.Bonus8.cursor, Cursor::crNo);
+  EXPECT_FALSE(game.state.TimerBonusBlack.enabled);
+  EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
+  panel.Bonus9Click();
+  EXPECT_EQ(game.state.BonusBomba.Tag, 0) << "12 pays for the undo";
+  EXPECT_EQ(Held(), "9");
+}
+
 }  // namespace
 }  // namespace orbelia::test
