@@ -15,10 +15,11 @@ void BonusPanel::Bonus1Click() {
     game_.PlaySound("Sounderror");
     return;
   }
+  // Salvos and extra balls would act under a travelling ball: the click waits for it to arrive,
+  // and a click refused costs nothing.
+  if (BallTravelling(s)) return;
   SetBombCounter(s.BonusBomba.Tag > 3 ? s.BonusBomba.Tag - 3 : 0);
   if (s.ColorCount == 5) return;  // on the Training level the button is the clock
-  // Salvos and extra balls would act under a travelling ball: wait for it to arrive.
-  if (BallTravelling(s)) return;
   s.Bonus1.enabled = false;
   BonusLosowy();
 }
