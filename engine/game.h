@@ -82,7 +82,7 @@ class Game {
   int lastCleanedRouteLength() const { return cleanedRouteLength_; }
   bool surfaceReady = true;
 
-  // Board input.
+  // Board input; ignored while a long effect runs.
   void DXDrawMouseUp(int x, int y);
   void SpeedButtonClick();
   void FormKeyPress(char32_t ch);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,63 @@ TEST_F(SessionTest, ABlastLeftAloneScoresItsReach) {
   ASSERT_TRUE(session.ClickCell(5, 5));
   EXPECT_EQ(s.score(), 40);
   EXPECT_TRUE(s.MainWindowEnabled);
+}
+
+// Board input waits for the blast, by whichever way it comes in: the session's own doors and the
+// game's entry points behind them. A ball sent off while the blast let events run was struck on
+// its way; it vanished mid-segment and the board waited for it until the next game.
+TEST_F(SessionTest, BoardInputWaitsForTheBlast) {
+  GameState& s = session.game().state;
+  // Cell (6, 1), beside the selected ball, as a click and as a release at its pixels.
+  const int x = 5 * s.CellSize + kBoardMargin + 1, y = kBoardMargin + 1;
+  struct Case {
+    const char* name;
+    std::function<bool()> click;  // false when refused
+  };
+  const Case cases[] = {
+      {"ClickCell", [&] { return session.ClickCell(6, 1); }},
+      {"ReleaseOnBoard", [&] { return session.ReleaseOnBoard(x, y); }},
+      {"Game::DXDrawMouseUp",
+       [&] {
+         session.game().DXDrawMouseUp(x, y);
+         return s.TimerRuch.enabled;
+       }},
+      {"Game::SpeedButtonClick",
+       [&] {
+         s.ClickedCell = {6, 1};
+         session.game().SpeedButtonClick();
+         return s.TimerRuch.enabled;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SetBoard(session.game(), "00001" + std::string(67, '0') + std::string(9, '2')));
+    session.bonusPanel().ResetBonuses();
+    session.bonusPanel().ZmienBonusBomba(9);
+    session.game().SetScore(0);
+    ASSERT_TRUE(session.ClickCell(5, 1));  // selected before the bomb is armed
+    random.Script({0});                    // the bomb's colour: 1
+    ASSERT_TRUE(session.Press("BonusBomba"));
+
+    int pumps = 0;
+    bool taken = false;
+    effects.onProcessMessages = [&] {
+      if (++pumps == 1) taken = c.click();
+    };
+    ASSERT_TRUE(session.ClickCell(5, 5));  // reach 4: the last step strikes (5, 1)
+    effects.onProcessMessages = nullptr;
+
+    ASSERT_GT(pumps, 0);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(s.TimerRuch.enabled);
+    EXPECT_EQ(s.BoardReady, 1);
+    EXPECT_EQ(s.score(), 40);
+    ASSERT_TRUE(Settle(session.game()));
+    EXPECT_EQ(BoardString(session.game()), std::string(72, '0') + std::string(9, '2'));
+    ExpectConsistentBoard();
+    EXPECT_TRUE(session.ClickCell(1, 9)) << "the board takes clicks again";
+    EXPECT_EQ(s.KulkaAnim.Tag, CellIndex(1, 9));
+  }
 }
 
 }  // namespace
