@@ -76,6 +76,7 @@ bool BonusPanel::BonusBombaWybKolor() {
 
 // The button is held down while the bomb is armed.
 void BonusPanel::BonusBombaClick() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (s.BombArmed) {
     // Clicked while armed: a new colour for one point, as long as one remains afterwards.

@@ -15,6 +15,10 @@ std::string TwoDigits(int v) {
 
 BonusPanel::BonusPanel(Game& game) : game_(game) {}
 
+bool BonusPanel::EffectRunning() const {
+  return game_.InLongEffect();
+}
+
 void BonusPanel::SetChance(int level) {
   game_.state.ChanceLevel = level;
   game_.state.Bonus1.caption = std::string(static_cast<size_t>(level), '?');
@@ -236,28 +240,34 @@ void BonusPanel::EndBlackBall() {
 // --- bonuses used by a click ---
 
 void BonusPanel::Bonus2Click() {
+  if (EffectRunning()) return;
   if (Purchase(game_.state.Bonus2)) return;
   game_.Nastepne();
   game_.state.Bonus2.enabled = false;
 }
 
 void BonusPanel::Bonus3Click() {
+  if (EffectRunning()) return;
   if (Purchase(game_.state.Bonus3)) return;
   game_.state.Bonus3.Tag = 99;
   game_.state.Bonus3.enabled = false;
 }
 
 void BonusPanel::Bonus4Click() {
+  if (EffectRunning()) return;
   Purchase(game_.state.Bonus4);
 }
 void BonusPanel::Bonus6Click() {
+  if (EffectRunning()) return;
   Purchase(game_.state.Bonus6);
 }
 void BonusPanel::Bonus8Click() {
+  if (EffectRunning()) return;
   Purchase(game_.state.Bonus8);
 }
 
 void BonusPanel::Bonus7Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (Purchase(s.Bonus7)) return;
   // The board does not change under a travelling ball.
@@ -286,6 +296,7 @@ void BonusPanel::Bonus7Click() {
 }
 
 void BonusPanel::Bonus5Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (Purchase(s.Bonus5)) return;
   int balls = 0;
@@ -334,6 +345,7 @@ void BonusPanel::DeleteBallClick() {
 }
 
 void BonusPanel::SuperBonusClick() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   // Below every price: an armed bomb's offers close before the bonuses they offered are given.
   SetBombCounter(9);

@@ -10,6 +10,7 @@
 namespace orbelia {
 
 void BonusPanel::Bonus1Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (s.BombArmed) {
     game_.PlaySound("Sounderror");

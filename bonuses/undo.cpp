@@ -17,6 +17,7 @@ void BonusPanel::ZapiszCofnij() {
 }
 
 void BonusPanel::Bonus9Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (Purchase(s.Bonus9)) return;
   // Putting the board back under a travelling ball would break its route: wait for it.

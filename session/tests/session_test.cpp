@@ -169,10 +169,10 @@ TEST_F(SessionTest, ABlastLeftAloneScoresItsReach) {
   EXPECT_TRUE(s.MainWindowEnabled);
 }
 
-// Board input waits for the blast, by whichever way it comes in: the session's own doors and the
-// game's entry points behind them. A ball sent off while the blast let events run was struck on
-// its way; it vanished mid-segment and the board waited for it until the next game.
-TEST_F(SessionTest, BoardInputWaitsForTheBlast) {
+// Input waits for the blast, by whichever way it comes in: the session's own doors and the entry
+// points of the game and the panel behind them. A ball sent off while the blast let events run
+// was struck on its way; it vanished mid-segment and the board waited for it until the next game.
+TEST_F(SessionTest, InputWaitsForTheBlastByEveryWayIn) {
   GameState& s = session.game().state;
   // Cell (6, 1), beside the selected ball, as a click and as a release at its pixels.
   const int x = 5 * s.CellSize + kBoardMargin + 1, y = kBoardMargin + 1;
@@ -194,11 +194,19 @@ TEST_F(SessionTest, BoardInputWaitsForTheBlast) {
          session.game().SpeedButtonClick();
          return s.TimerRuch.enabled;
        }},
+      // The bonus buttons' clicks behind Press: an undo would put the board back under the blast.
+      {"BonusPanel::Bonus9Click",
+       [&] {
+         s.Bonus9.enabled = true;
+         session.bonusPanel().Bonus9Click();
+         return !s.Bonus9.enabled;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SetBoard(session.game(), "00001" + std::string(67, '0') + std::string(9, '2')));
     session.bonusPanel().ResetBonuses();
+    session.bonusPanel().ZapiszCofnij();
     session.bonusPanel().ZmienBonusBomba(9);
     session.game().SetScore(0);
     ASSERT_TRUE(session.ClickCell(5, 1));  // selected before the bomb is armed
