@@ -133,13 +133,20 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     ExpectArgs(a, 0, 0);
     if (!Settle(g)) throw CommandError("the board did not come to rest");
   });
-  // A tick runs the timer's handler whether or not the model has it on, as a test may want.
+  // Ticks only a timer the game has on, as the window does; a timer that is stopped, or stops
+  // before the count is done, makes the line bad.
   AddCommand("tick", [&session](const Args& a) {
     ExpectArgs(a, 1, 2);
     if (!GameSession::FindTimer(a[1])) throw CommandError("unknown timer '" + a[1] + "'");
     const int times = a.size() > 2 ? IntArg(a, 2, "count") : 1;
     if (times < 0) throw CommandError("count must not be negative");
-    for (int i = 0; i < times; ++i) session.Tick(a[1]);
+    for (int i = 0; i < times; ++i) {
+      if (session.Tick(a[1])) continue;
+      throw CommandError(
+          a[1] + " is stopped" +
+          (i > 0 ? " (after " + std::to_string(i) + " of " + std::to_string(times) + " ticks)"
+                 : ""));
+    }
   });
   // The mouse goes down on the button, then it clicks; a disabled button takes neither.
   AddCommand("press", [&session](const Args& a) {

@@ -234,5 +234,38 @@ TEST_F(SessionTest, InputWaitsForTheBlastByEveryWayIn) {
   }
 }
 
+// Only a running timer ticks. A stopped one's tick, such as the window's timer firing just after
+// the rules stopped it, is ignored: it would reach states the game cannot (the travel timer at
+// rest places the announced balls, the Training clock on Normal deals a new game).
+TEST_F(SessionTest, AStoppedTimerDoesNotTick) {
+  GameState& s = session.game().state;
+  ASSERT_TRUE(SetBoard(session.game(), "1" + std::string(kCellCount - 1, '0')));
+  ASSERT_TRUE(session.ClickCell(1, 1));
+  ASSERT_TRUE(session.ClickCell(2, 1));
+  ASSERT_TRUE(Settle(session.game()));
+  const std::string board = BoardString(session.game());
+  const int next[] = {s.KNew1.Tag, s.KNew2.Tag, s.KNew3.Tag};
+  effects.sounds.clear();
+  view.changes = 0;
+  for (const SessionTimer& t : GameSession::Timers()) {
+    SCOPED_TRACE(t.name);
+    ASSERT_FALSE((s.*t.state).enabled);
+    const TimerState timer = s.*t.state;
+    EXPECT_FALSE(session.Tick(t.name));
+    EXPECT_EQ(s.*t.state, timer);
+    EXPECT_EQ(BoardString(session.game()), board);
+    EXPECT_EQ((std::vector<int>{s.KNew1.Tag, s.KNew2.Tag, s.KNew3.Tag}),
+              (std::vector<int>(std::begin(next), std::end(next))));
+    EXPECT_EQ(s.Bonus1.caption, "?");
+  }
+  EXPECT_EQ(view.changes, 0);
+  EXPECT_TRUE(effects.sounds.empty());
+
+  s.TimerTrening = {true, 1000, 600};
+  EXPECT_TRUE(session.Tick("TimerTrening")) << "a running timer ticks";
+  EXPECT_EQ(s.TimerTrening.Tag, 599);
+  EXPECT_EQ(view.changes, 1);
+}
+
 }  // namespace
 }  // namespace orbelia

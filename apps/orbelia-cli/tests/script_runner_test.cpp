@@ -90,6 +90,31 @@ TEST(ScriptRunnerTest, BadLinesStopWithStatusTwoAndChangeNothing) {
   }
 }
 
+// `tick` runs only a timer the game has on; a stopped one is a bad line and changes nothing.
+TEST(ScriptRunnerTest, TickNeedsARunningTimer) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      // After a move the travel timer is off: a tick would place the announced balls again.
+      {"click 1 1\nclick 2 1\nsettle\nstate\ntick TimerRuch\n", 2,
+       "line 7: tick: TimerRuch is stopped"},
+      {"state\ntick TimerTrening\n", 2, "line 4: tick: TimerTrening is stopped"},
+      {"state\ntick TimerZnik 0\n", 0, ""},
+      {"press BtnLevel2\nstate\ntick TimerTrening 700\n", 0, ""},  // restarts itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Result r = RunScript(std::string("seed 3\nboard 1") + std::string(80, '0') + "\n" +
+                               c.script + "state\n");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.states.size(), c.status == 2 ? 1u : 2u);
+  }
+}
+
 TEST(ScriptRunnerTest, ScriptedValueOutOfRangeFailsTheDrawingCommand) {
   ScriptRunner runner;
   std::istringstream in("board " + std::string(81, '0') + "\nnext 1 1 1\nrand 81\nnowe\n");
