@@ -286,7 +286,7 @@ void BonusPanel::Bonus7Click() {
   if (s.TimerBonusX3.enabled) points *= 3;
   if (s.TimerBonusOOOO.enabled) points *= 2;
   points *= 10;
-  game_.SetScore(s.score() + points);
+  game_.AddScore(points);
   game_.scores().Kursor_Na_Wynik();
   s.KulkaAnim.visible = false;
   s.ImageBonus7.visible = false;

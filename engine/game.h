@@ -88,7 +88,9 @@ class Game {
   void FormKeyPress(char32_t ch);
 
   // Shared small steps.
+  // The score, held within 0..kMaxScore.
   void SetScore(int32_t score);
+  void AddScore(int32_t points);
   void SetAnnounced(int slot, int color);
   void PlaySound(std::string_view name) { effects_.KPlaySound(name); }
 

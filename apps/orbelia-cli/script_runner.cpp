@@ -38,6 +38,24 @@ struct ScriptRunner::Impl {
 
 namespace {
 
+// The announced balls as the rules can leave them: slot 1 always holds a ball; slots 2 and 3
+// empty, in that order, as the free cells run out; slot 2 is never black; the black-ball bonus
+// turns slots 1 and 3 black together, even when slot 3 was empty, and at its end gives both
+// colour 1.
+void CheckAnnounced(int first, int second, int third) {
+  if (first < 1 || first > kBlack) throw CommandError("slot 1 always holds a ball: 1..8");
+  if (second < 0 || second >= kBlack) throw CommandError("slot 2 holds 0..7");
+  if (third < 0 || third > kBlack) throw CommandError("slot 3 holds 0..8");
+  if ((first == kBlack) != (third == kBlack)) {
+    throw CommandError("slots 1 and 3 are black together or not at all");
+  }
+  if (second == 0 && third > 0 && !(first == third && (third == kBlack || third == 1))) {
+    throw CommandError(
+        "slot 3 holds a ball with slot 2 empty only as the black-ball bonus leaves it: 8 0 8 or "
+        "1 0 1");
+  }
+}
+
 ScriptRunner::Args Split(const std::string& line) {
   std::istringstream in(line);
   ScriptRunner::Args words;
@@ -99,16 +117,15 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
   });
   AddCommand("next", [&g](const Args& a) {
     ExpectArgs(a, 3, 3);
-    for (int slot = 1; slot <= 3; ++slot) {
-      const int color = IntArg(a, slot, "colour");
-      if (color < 0 || color > 8) throw CommandError("colour must be 0..8");
-    }
-    for (int slot = 1; slot <= 3; ++slot) g.SetAnnounced(slot, IntArg(a, slot, "colour"));
+    const int next[] = {IntArg(a, 1, "colour"), IntArg(a, 2, "colour"), IntArg(a, 3, "colour")};
+    CheckAnnounced(next[0], next[1], next[2]);
+    for (int slot = 1; slot <= 3; ++slot) g.SetAnnounced(slot, next[slot - 1]);
   });
   AddCommand("score", [&g](const Args& a) {
     ExpectArgs(a, 1, 1);
     const int score = IntArg(a, 1, "score");
     if (score < 0) throw CommandError("score must not be negative");
+    if (score > kMaxScore) throw CommandError("score must be at most " + std::to_string(kMaxScore));
     g.SetScore(score);
   });
   AddCommand("restart", [&g](const Args& a) {

@@ -118,6 +118,13 @@ TEST_F(TimedBonusTest, ColourRemovalScores) {
   EXPECT_EQ(game.state.BoardGrid[1].targetX, 500);
   ASSERT_TRUE(Settle(game));
   EXPECT_EQ(BoardString(game), Board({"", "", "....1", "8"}));
+
+  SetUpBoard({"1"});
+  game.SetScore(kMaxScore - 5);
+  game.state.Bonus7.enabled = true;
+  game.state.Bonus7.Tag = 1;
+  panel.Bonus7Click();
+  EXPECT_EQ(game.state.score(), kMaxScore) << "the score stops at the top";
 }
 
 TEST_F(TimedBonusTest, DeletionBonus) {
