@@ -38,6 +38,11 @@ void CloseOffer(GameState& s, const Offer& o) {
   if (o.button == &GameState::Bonus7) s.ImageBonus7.visible = false;
 }
 
+// The board's cursor once the bomb is down: the eraser's crosshair while that is armed.
+Cursor DisarmedBoardCursor(const GameState& s) {
+  return s.DeletionArmed ? Cursor::crCross : Cursor::crHandPoint;
+}
+
 }  // namespace
 
 void BonusPanel::ZmienBonusBomba(int32_t d) {
@@ -119,7 +124,7 @@ void BonusPanel::UstawBonusBomba() {
   s.ImageBonusBomba.visible = false;
   for (const Offer& o : kOffers)
     if (s.Offers & OfferBit(o)) CloseOffer(s, o);
-  s.BoardCursor = Cursor::crHandPoint;
+  s.BoardCursor = DisarmedBoardCursor(s);
   s.BombArmed = false;
   s.BonusBomba.down = false;
 }
@@ -214,7 +219,7 @@ void BonusPanel::BombClick() {
     s.BoardGrid[s.SelectedCell].selected = 1;
   }
   game_.ZmienPunkty(reach * 10);
-  s.BoardCursor = Cursor::crHandPoint;
+  s.BoardCursor = DisarmedBoardCursor(s);
 }
 
 }  // namespace orbelia
