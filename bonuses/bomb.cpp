@@ -129,6 +129,18 @@ void BonusPanel::UstawBonusBomba() {
   s.BonusBomba.down = false;
 }
 
+// A bonus given while its button is on offer (a strike earns it while the bomb is armed) is
+// held: the offer is taken off and leaves the button enabled when the others close.
+void BonusPanel::Give(ButtonState& b) {
+  GameState& s = game_.state;
+  b.enabled = true;
+  for (const Offer& o : kOffers) {
+    if (&(s.*o.button) != &b || !(s.Offers & OfferBit(o))) continue;
+    s.Offers &= static_cast<uint8_t>(~OfferBit(o));
+    b.cursor = Cursor::crHandPoint;
+  }
+}
+
 bool BonusPanel::Offered(const ButtonState& b) const {
   const GameState& s = game_.state;
   for (const Offer& o : kOffers)

@@ -54,12 +54,12 @@ void BonusPanel::AwardBonus(uint8_t n) {
     }
     s.Bonus1.enabled = true;
   }
-  if (n == 7 || n >= 15) s.Bonus2.enabled = true;
+  if (n == 7 || n >= 15) Give(s.Bonus2);
   if (n == 8 || n >= 16) {
-    s.Bonus3.enabled = true;
+    Give(s.Bonus3);
     s.Bonus3.Tag = 1;
   }
-  if (n == 9 || n >= 16) s.Bonus9.enabled = true;
+  if (n == 9 || n >= 16) Give(s.Bonus9);
   if (n == 10 || n >= 16) GiveColourRemoval();
   if (n == 11 || n >= 17) GiveDeletions();
   if (n == 12 || n >= 18) StartX3();
@@ -73,14 +73,14 @@ void BonusPanel::GiveColourRemoval() {
   s.ImageBonus7.Tag = c;
   s.ImageBonus7.visible = true;
   s.Bonus7.Tag = c;
-  s.Bonus7.enabled = true;
+  Give(s.Bonus7);
 }
 
 void BonusPanel::GiveDeletions() {
   GameState& s = game_.state;
   s.Bonus5.Tag += 3;
   s.LBonus5.caption = "x" + std::to_string(s.Bonus5.Tag);
-  s.Bonus5.enabled = true;
+  Give(s.Bonus5);
   s.LBonus5.visible = true;
 }
 
@@ -158,7 +158,7 @@ void BonusPanel::StartX3() {
   s.LBonus4.caption = "(3:00)";
   s.TimerBonusX3.Tag = 180;
   s.TimerBonusX3.enabled = true;
-  s.Bonus4.enabled = true;
+  Give(s.Bonus4);
   s.LBonus4.visible = true;
 }
 
@@ -167,7 +167,7 @@ void BonusPanel::StartFourBalls() {
   s.LBonus6.caption = "(0:30)";
   s.TimerBonusOOOO.Tag = 30;
   s.TimerBonusOOOO.enabled = true;
-  s.Bonus6.enabled = true;
+  Give(s.Bonus6);
   s.LBonus6.visible = true;
 }
 
@@ -177,7 +177,7 @@ void BonusPanel::StartBlackBall() {
   s.TimerBonusBlack.Tag = 180;
   if (s.TimerBonusBlack.enabled) return;
   s.TimerBonusBlack.enabled = true;
-  s.Bonus8.enabled = true;
+  Give(s.Bonus8);
   s.LBonus8.visible = true;
   game_.SetAnnounced(1, kBlack);
   game_.SetAnnounced(3, kBlack);
@@ -327,7 +327,7 @@ void BonusPanel::DeleteBallClick() {
     s.Bonus5.style = ButtonStyle::btNormal;
     --s.Bonus5.Tag;
     if (s.Bonus5.Tag > 0) {
-      s.Bonus5.enabled = true;
+      Give(s.Bonus5);
       s.LBonus5.visible = true;
     } else {
       s.LBonus5.visible = false;
@@ -351,10 +351,10 @@ void BonusPanel::SuperBonusClick() {
   SetBombCounter(9);
   SetChance(3);
   s.Bonus1.enabled = true;
-  s.Bonus2.enabled = true;
-  s.Bonus3.enabled = true;
+  Give(s.Bonus2);
+  Give(s.Bonus3);
   s.Bonus3.Tag = 1;
-  s.Bonus9.enabled = true;
+  Give(s.Bonus9);
   StartX3();
   GiveDeletions();
   StartFourBalls();

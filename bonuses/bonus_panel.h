@@ -69,6 +69,7 @@ class BonusPanel : public BonusRules {
  private:
   bool EffectRunning() const;
   bool Purchase(ButtonState& b);
+  void Give(ButtonState& b);           // the bonus is held from now on, no longer on offer
   void SetBombCounter(int32_t value);  // the counter, and the offers it can still pay for
   void SetChance(int level);  // the random bonus's odds and the question marks showing them
   void GiveColourRemoval();

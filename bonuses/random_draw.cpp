@@ -62,16 +62,16 @@ void BonusPanel::BonusLosowy() {
       break;
     case 2:
       text.text = s.Bonus2.caption;
-      s.Bonus2.enabled = true;
+      Give(s.Bonus2);
       break;
     case 3:
       text.text = s.Bonus3.caption;
-      s.Bonus3.enabled = true;
+      Give(s.Bonus3);
       s.Bonus3.Tag = 1;
       break;
     case 4:
       text.text = s.Bonus9.caption;
-      s.Bonus9.enabled = true;
+      Give(s.Bonus9);
       break;
     case 5:
       text.text = s.Bonus7.caption;

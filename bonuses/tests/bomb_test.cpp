@@ -313,5 +313,34 @@ TEST_F(BombTest, APurchaseChecksThePriceWhenItIsMade) {
   EXPECT_EQ(Held(), "9");
 }
 
+// The bomb can be armed while a ball travels. A bonus that the ball's strike earns while its
+// button is on offer is held from then on: not sold, and not taken away when the offers close.
+TEST_F(BombTest, ABonusEarnedWhileOnOfferIsHeld) {
+  SetUpBoard({"111.111", "", "", "", "", "", "", "", "........1"});
+  panel.ZmienBonusBomba(10);
+  Click(9, 9);
+  Click(4, 1);  // seven in a row: Bonus2
+  ASSERT_TRUE(game.state.TimerRuch.enabled);
+  random.Script({0});
+  PressBomb();
+  ASSERT_EQ(game.state.Bonus2.cursor, Cursor::crSizeAll);
+  ASSERT_TRUE(Settle(game));
+
+  EXPECT_TRUE(game.state.Bonus2.enabled);
+  EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crHandPoint);
+  EXPECT_FALSE(panel.Offered(game.state.Bonus2));
+  EXPECT_TRUE(game.state.BombArmed);
+  panel.UstawBonusBomba();
+  EXPECT_TRUE(game.state.Bonus2.enabled) << "closing the offers leaves it held";
+  const int next[] = {game.state.KNew1.Tag, game.state.KNew2.Tag, game.state.KNew3.Tag};
+  random.Script({0, 0, 0});
+  panel.Bonus2Click();
+  EXPECT_EQ(game.state.BonusBomba.Tag, 10) << "used, not bought";
+  EXPECT_FALSE(game.state.Bonus2.enabled);
+  EXPECT_NE((std::vector<int>{game.state.KNew1.Tag, game.state.KNew2.Tag, game.state.KNew3.Tag}),
+            (std::vector<int>(std::begin(next), std::end(next))))
+      << "new colours announced";
+}
+
 }  // namespace
 }  // namespace orbelia::test
