@@ -28,13 +28,37 @@ uint8_t OfferBit(const Offer& o) {
   return static_cast<uint8_t>(1u << (&o - kOffers));
 }
 
+// One offer is withdrawn: the button goes back to what it was before the bomb was armed.
+void CloseOffer(GameState& s, const Offer& o) {
+  ButtonState& b = s.*o.button;
+  b.cursor = o.closedCursor;
+  b.enabled = false;
+  s.Offers &= static_cast<uint8_t>(~OfferBit(o));
+  // The offer's picture goes with the offer.
+  if (o.button == &GameState::Bonus7) s.ImageBonus7.visible = false;
+}
+
+// The board's cursor once the bomb is down: the eraser's crosshair while that is armed.
+Cursor DisarmedBoardCursor(const GameState& s) {
+  return s.DeletionArmed ? Cursor::crCross : Cursor::crHandPoint;
+}
+
 }  // namespace
 
 void BonusPanel::ZmienBonusBomba(int32_t d) {
-  ButtonState& bomb = game_.state.BonusBomba;
-  bomb.Tag += d;
-  bomb.caption = std::to_string(bomb.Tag);
-  bomb.enabled = bomb.Tag != 0;
+  SetBombCounter(game_.state.BonusBomba.Tag + d);
+}
+
+// Every change of the counter comes here: the button shows it, and an offer the counter can no
+// longer pay for is withdrawn at once, so that an enabled button is never sold below its price.
+void BonusPanel::SetBombCounter(int32_t value) {
+  GameState& s = game_.state;
+  ButtonState& bomb = s.BonusBomba;
+  bomb.Tag = value;
+  bomb.caption = std::to_string(value);
+  bomb.enabled = value != 0;
+  for (const Offer& o : kOffers)
+    if ((s.Offers & OfferBit(o)) && value < o.price) CloseOffer(s, o);
 }
 
 bool BonusPanel::BonusBombaWybKolor() {
@@ -57,6 +81,7 @@ bool BonusPanel::BonusBombaWybKolor() {
 
 // The button is held down while the bomb is armed.
 void BonusPanel::BonusBombaClick() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (s.BombArmed) {
     // Clicked while armed: a new colour for one point, as long as one remains afterwards.
@@ -97,18 +122,23 @@ void BonusPanel::BonusBombaClick() {
 void BonusPanel::UstawBonusBomba() {
   GameState& s = game_.state;
   s.ImageBonusBomba.visible = false;
-  for (const Offer& o : kOffers) {
-    ButtonState& b = s.*o.button;
-    if (!(s.Offers & OfferBit(o))) continue;
-    b.cursor = o.closedCursor;
-    b.enabled = false;
-    // The offer's picture goes with the offer.
-    if (o.button == &GameState::Bonus7) s.ImageBonus7.visible = false;
-  }
-  s.Offers = 0;
-  s.BoardCursor = Cursor::crHandPoint;
+  for (const Offer& o : kOffers)
+    if (s.Offers & OfferBit(o)) CloseOffer(s, o);
+  s.BoardCursor = DisarmedBoardCursor(s);
   s.BombArmed = false;
   s.BonusBomba.down = false;
+}
+
+// A bonus given while its button is on offer (a strike earns it while the bomb is armed) is
+// held: the offer is taken off and leaves the button enabled when the others close.
+void BonusPanel::Give(ButtonState& b) {
+  GameState& s = game_.state;
+  b.enabled = true;
+  for (const Offer& o : kOffers) {
+    if (&(s.*o.button) != &b || !(s.Offers & OfferBit(o))) continue;
+    s.Offers &= static_cast<uint8_t>(~OfferBit(o));
+    b.cursor = Cursor::crHandPoint;
+  }
 }
 
 bool BonusPanel::Offered(const ButtonState& b) const {
@@ -119,12 +149,17 @@ bool BonusPanel::Offered(const ButtonState& b) const {
 }
 
 bool BonusPanel::Purchase(ButtonState& b) {
-  if (!Offered(b)) return false;
   GameState& s = game_.state;
   const Offer* offer = nullptr;
   for (const Offer& o : kOffers)
-    if (&(s.*o.button) == &b) offer = &o;
+    if (&(s.*o.button) == &b && (s.Offers & OfferBit(o))) offer = &o;
   if (!offer) return false;
+  // The price is paid from the counter as it stands at the click.
+  if (s.BonusBomba.Tag < offer->price) {
+    CloseOffer(s, *offer);
+    game_.PlaySound("Sounderror");
+    return true;
+  }
   UstawBonusBomba();
   b.enabled = true;
   if (&b == &s.Bonus3) b.Tag = 1;
@@ -196,7 +231,7 @@ void BonusPanel::BombClick() {
     s.BoardGrid[s.SelectedCell].selected = 1;
   }
   game_.ZmienPunkty(reach * 10);
-  s.BoardCursor = Cursor::crHandPoint;
+  s.BoardCursor = DisarmedBoardCursor(s);
 }
 
 }  // namespace orbelia

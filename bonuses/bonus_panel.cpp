@@ -15,6 +15,10 @@ std::string TwoDigits(int v) {
 
 BonusPanel::BonusPanel(Game& game) : game_(game) {}
 
+bool BonusPanel::EffectRunning() const {
+  return game_.InLongEffect();
+}
+
 void BonusPanel::SetChance(int level) {
   game_.state.ChanceLevel = level;
   game_.state.Bonus1.caption = std::string(static_cast<size_t>(level), '?');
@@ -50,12 +54,12 @@ void BonusPanel::AwardBonus(uint8_t n) {
     }
     s.Bonus1.enabled = true;
   }
-  if (n == 7 || n >= 15) s.Bonus2.enabled = true;
+  if (n == 7 || n >= 15) Give(s.Bonus2);
   if (n == 8 || n >= 16) {
-    s.Bonus3.enabled = true;
+    Give(s.Bonus3);
     s.Bonus3.Tag = 1;
   }
-  if (n == 9 || n >= 16) s.Bonus9.enabled = true;
+  if (n == 9 || n >= 16) Give(s.Bonus9);
   if (n == 10 || n >= 16) GiveColourRemoval();
   if (n == 11 || n >= 17) GiveDeletions();
   if (n == 12 || n >= 18) StartX3();
@@ -69,14 +73,14 @@ void BonusPanel::GiveColourRemoval() {
   s.ImageBonus7.Tag = c;
   s.ImageBonus7.visible = true;
   s.Bonus7.Tag = c;
-  s.Bonus7.enabled = true;
+  Give(s.Bonus7);
 }
 
 void BonusPanel::GiveDeletions() {
   GameState& s = game_.state;
   s.Bonus5.Tag += 3;
   s.LBonus5.caption = "x" + std::to_string(s.Bonus5.Tag);
-  s.Bonus5.enabled = true;
+  Give(s.Bonus5);
   s.LBonus5.visible = true;
 }
 
@@ -103,9 +107,7 @@ void BonusPanel::DropHeldBonuses() {
 
 void BonusPanel::DropBombAndChance() {
   GameState& s = game_.state;
-  s.BonusBomba.enabled = false;
-  s.BonusBomba.Tag = 0;
-  s.BonusBomba.caption = "0";
+  SetBombCounter(0);
   s.Bonus1.enabled = false;
   SetChance(1);
 }
@@ -120,6 +122,10 @@ void BonusPanel::StopCountdowns() {
 
 void BonusPanel::ResetBonuses() {
   GameState& s = game_.state;
+  // A bomb armed in the old game is not the new game's: left armed, the first board click would
+  // set off a blast with an empty counter, and its offers would sell bonuses the counter cannot
+  // pay for.
+  UstawBonusBomba();
   DropBombAndChance();
   DropHeldBonuses();
   StopCountdowns();
@@ -152,7 +158,7 @@ void BonusPanel::StartX3() {
   s.LBonus4.caption = "(3:00)";
   s.TimerBonusX3.Tag = 180;
   s.TimerBonusX3.enabled = true;
-  s.Bonus4.enabled = true;
+  Give(s.Bonus4);
   s.LBonus4.visible = true;
 }
 
@@ -161,7 +167,7 @@ void BonusPanel::StartFourBalls() {
   s.LBonus6.caption = "(0:30)";
   s.TimerBonusOOOO.Tag = 30;
   s.TimerBonusOOOO.enabled = true;
-  s.Bonus6.enabled = true;
+  Give(s.Bonus6);
   s.LBonus6.visible = true;
 }
 
@@ -171,7 +177,7 @@ void BonusPanel::StartBlackBall() {
   s.TimerBonusBlack.Tag = 180;
   if (s.TimerBonusBlack.enabled) return;
   s.TimerBonusBlack.enabled = true;
-  s.Bonus8.enabled = true;
+  Give(s.Bonus8);
   s.LBonus8.visible = true;
   game_.SetAnnounced(1, kBlack);
   game_.SetAnnounced(3, kBlack);
@@ -234,28 +240,34 @@ void BonusPanel::EndBlackBall() {
 // --- bonuses used by a click ---
 
 void BonusPanel::Bonus2Click() {
+  if (EffectRunning()) return;
   if (Purchase(game_.state.Bonus2)) return;
   game_.Nastepne();
   game_.state.Bonus2.enabled = false;
 }
 
 void BonusPanel::Bonus3Click() {
+  if (EffectRunning()) return;
   if (Purchase(game_.state.Bonus3)) return;
   game_.state.Bonus3.Tag = 99;
   game_.state.Bonus3.enabled = false;
 }
 
 void BonusPanel::Bonus4Click() {
+  if (EffectRunning()) return;
   Purchase(game_.state.Bonus4);
 }
 void BonusPanel::Bonus6Click() {
+  if (EffectRunning()) return;
   Purchase(game_.state.Bonus6);
 }
 void BonusPanel::Bonus8Click() {
+  if (EffectRunning()) return;
   Purchase(game_.state.Bonus8);
 }
 
 void BonusPanel::Bonus7Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (Purchase(s.Bonus7)) return;
   // The board does not change under a travelling ball.
@@ -274,7 +286,7 @@ void BonusPanel::Bonus7Click() {
   if (s.TimerBonusX3.enabled) points *= 3;
   if (s.TimerBonusOOOO.enabled) points *= 2;
   points *= 10;
-  game_.SetScore(s.score() + points);
+  game_.AddScore(points);
   game_.scores().Kursor_Na_Wynik();
   s.KulkaAnim.visible = false;
   s.ImageBonus7.visible = false;
@@ -284,6 +296,7 @@ void BonusPanel::Bonus7Click() {
 }
 
 void BonusPanel::Bonus5Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (Purchase(s.Bonus5)) return;
   int balls = 0;
@@ -314,7 +327,7 @@ void BonusPanel::DeleteBallClick() {
     s.Bonus5.style = ButtonStyle::btNormal;
     --s.Bonus5.Tag;
     if (s.Bonus5.Tag > 0) {
-      s.Bonus5.enabled = true;
+      Give(s.Bonus5);
       s.LBonus5.visible = true;
     } else {
       s.LBonus5.visible = false;
@@ -332,16 +345,16 @@ void BonusPanel::DeleteBallClick() {
 }
 
 void BonusPanel::SuperBonusClick() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
-  s.BonusBomba.Tag = 9;
-  s.BonusBomba.caption = "9";
-  s.BonusBomba.enabled = true;
+  // Below every price: an armed bomb's offers close before the bonuses they offered are given.
+  SetBombCounter(9);
   SetChance(3);
   s.Bonus1.enabled = true;
-  s.Bonus2.enabled = true;
-  s.Bonus3.enabled = true;
+  Give(s.Bonus2);
+  Give(s.Bonus3);
   s.Bonus3.Tag = 1;
-  s.Bonus9.enabled = true;
+  Give(s.Bonus9);
   StartX3();
   GiveDeletions();
   StartFourBalls();

@@ -35,7 +35,8 @@ class BonusPanel : public BonusRules {
   // Whether the armed bomb offers this bonus button for sale.
   bool Offered(const ButtonState& b) const;
 
-  // The clicks of the panel's buttons.
+  // The clicks of the panel's buttons. Each waits, doing nothing, while a long effect runs: the
+  // board and the panel are in the middle of one of its steps.
   void Bonus1Click();
   void Bonus2Click();
   void Bonus3Click();
@@ -66,7 +67,10 @@ class BonusPanel : public BonusRules {
   static std::string FourBallCaption(int seconds);   // "(00:ss)"
 
  private:
+  bool EffectRunning() const;
   bool Purchase(ButtonState& b);
+  void Give(ButtonState& b);           // the bonus is held from now on, no longer on offer
+  void SetBombCounter(int32_t value);  // the counter, and the offers it can still pay for
   void SetChance(int level);  // the random bonus's odds and the question marks showing them
   void GiveColourRemoval();
   void GiveDeletions();

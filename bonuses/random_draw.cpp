@@ -10,21 +10,17 @@
 namespace orbelia {
 
 void BonusPanel::Bonus1Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (s.BombArmed) {
     game_.PlaySound("Sounderror");
     return;
   }
-  if (s.BonusBomba.Tag > 3) {
-    s.BonusBomba.Tag -= 3;
-  } else {
-    s.BonusBomba.Tag = 0;
-    s.BonusBomba.enabled = false;
-  }
-  s.BonusBomba.caption = std::to_string(s.BonusBomba.Tag);
-  if (s.ColorCount == 5) return;  // on the Training level the button is the clock
-  // Salvos and extra balls would act under a travelling ball: wait for it to arrive.
+  // Salvos and extra balls would act under a travelling ball: the click waits for it to arrive,
+  // and a click refused costs nothing.
   if (BallTravelling(s)) return;
+  SetBombCounter(s.BonusBomba.Tag > 3 ? s.BonusBomba.Tag - 3 : 0);
+  if (s.ColorCount == 5) return;  // on the Training level the button is the clock
   s.Bonus1.enabled = false;
   BonusLosowy();
 }
@@ -66,16 +62,16 @@ void BonusPanel::BonusLosowy() {
       break;
     case 2:
       text.text = s.Bonus2.caption;
-      s.Bonus2.enabled = true;
+      Give(s.Bonus2);
       break;
     case 3:
       text.text = s.Bonus3.caption;
-      s.Bonus3.enabled = true;
+      Give(s.Bonus3);
       s.Bonus3.Tag = 1;
       break;
     case 4:
       text.text = s.Bonus9.caption;
-      s.Bonus9.enabled = true;
+      Give(s.Bonus9);
       break;
     case 5:
       text.text = s.Bonus7.caption;

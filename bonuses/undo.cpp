@@ -17,6 +17,7 @@ void BonusPanel::ZapiszCofnij() {
 }
 
 void BonusPanel::Bonus9Click() {
+  if (EffectRunning()) return;
   GameState& s = game_.state;
   if (Purchase(s.Bonus9)) return;
   // Putting the board back under a travelling ball would break its route: wait for it.
@@ -41,6 +42,9 @@ void BonusPanel::Bonus9Click() {
   game_.SetScore(u.score);
   game_.scores().Kursor_Na_Wynik();
 
+  // The undo empties the bomb counter: an armed bomb goes down and its offers close before
+  // the panel comes back from the snapshot, so that nothing restored stays on offer.
+  UstawBonusBomba();
   DropBombAndChance();
   DropHeldBonuses();
   s.Bonus8.enabled = false;

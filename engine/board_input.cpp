@@ -4,7 +4,8 @@
 namespace orbelia {
 
 void Game::DXDrawMouseUp(int x, int y) {
-  if (state.CellSize <= 0) return;
+  // The clicked cell is the running effect's (the blast reads it); a release waits like a click.
+  if (state.CellSize <= 0 || InLongEffect()) return;
   // Truncating division: the left and top margins belong to the first column and row.
   const int col = (x - kBoardMargin) / state.CellSize + 1;
   const int row = (y - kBoardMargin) / state.CellSize + 1;
@@ -16,7 +17,9 @@ void Game::DXDrawMouseUp(int x, int y) {
 
 void Game::SpeedButtonClick() {
   GameState& s = state;
-  if (!s.BoardReady) return;
+  // While a long effect lets events run the board is in the middle of one of its steps: a ball
+  // sent off now would travel through a blast that strikes it on its way.
+  if (!s.BoardReady || InLongEffect()) return;
   if (s.BombArmed) {
     bonusRules_->BombClick();
     return;

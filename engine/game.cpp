@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include <algorithm>
 #include <string>
 
 namespace orbelia {
@@ -69,8 +70,14 @@ bool Game::Jest_Czarna(int col, int row) const {
 }
 
 void Game::SetScore(int32_t score) {
+  score = std::clamp(score, 0, kMaxScore);
   state.Punkty.Tag = score;
   state.Punkty.caption = std::to_string(score);
+}
+
+void Game::AddScore(int32_t points) {
+  const int64_t sum = static_cast<int64_t>(state.score()) + points;
+  SetScore(static_cast<int32_t>(std::clamp<int64_t>(sum, 0, kMaxScore)));
 }
 
 void Game::SetAnnounced(int slot, int color) {

@@ -82,13 +82,15 @@ class Game {
   int lastCleanedRouteLength() const { return cleanedRouteLength_; }
   bool surfaceReady = true;
 
-  // Board input.
+  // Board input; ignored while a long effect runs.
   void DXDrawMouseUp(int x, int y);
   void SpeedButtonClick();
   void FormKeyPress(char32_t ch);
 
   // Shared small steps.
+  // The score, held within 0..kMaxScore.
   void SetScore(int32_t score);
+  void AddScore(int32_t points);
   void SetAnnounced(int slot, int color);
   void PlaySound(std::string_view name) { effects_.KPlaySound(name); }
 

@@ -33,6 +33,10 @@ struct UndoSnapshot {
   int32_t score = 0;
 };
 
+// The highest score: seven digits, what the score label and the score lists show. The score
+// stops there as it stops at 0.
+constexpr int32_t kMaxScore = 9'999'999;
+
 struct GameState {
   BoardCells BoardGrid{};
   ColorTable ColorGrid{};

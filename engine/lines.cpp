@@ -61,7 +61,7 @@ uint8_t Game::Trafiony(int col, int row, int color) {
   if (s.TimerBonusX3.enabled) m *= 3;
   if (s.TimerBonusOOOO.enabled) m *= 2;
   if (m > 0) {
-    SetScore(s.score() + 2 * m);
+    AddScore(2 * m);
     s.FloatingText.text = std::to_string(2 * m);
     s.FloatingText.size = 15;
     s.FloatingText.framesLeft = 15;

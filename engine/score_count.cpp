@@ -15,10 +15,11 @@ void Game::ZmienPunkty(int32_t d) {
   int i = 0;
   int p = 10;
   for (int k = 0; k < n; ++k) {
-    if (s.score() == 0 && sign == -1) break;
+    // The count stops at either end of the score.
+    if ((sign == -1 && s.score() == 0) || (sign == 1 && s.score() >= kMaxScore)) break;
     // A new game began while the count ran (the Training clock ran out): its score is not ours.
     if (!effect.Live()) break;
-    SetScore(s.score() + sign);
+    AddScore(sign);
     if (++i == n / 100 + 1) {
       PlaySound("SoundPik");
       i = 0;

@@ -87,7 +87,8 @@ bool GameSession::Press(std::string_view name) {
 
 bool GameSession::Tick(std::string_view name) {
   const SessionTimer* t = FindTimer(name);
-  if (!t) return false;
+  // The rules stopped it: a tick that was already on its way is dropped.
+  if (!t || !(game_.state.*t->state).enabled) return false;
   t->tick(*this);
   NotifyViews();
   return true;

@@ -70,10 +70,11 @@ class GameSession {
   // A level chosen outside the level buttons (a player's own level); `restart` deals anew.
   void SelectLevel(int level, bool restart);
 
-  // Input. Each returns false when it was refused: an unknown name, a disabled button, a cell
-  // off the board, or input arriving while a long effect runs (it let events run, and the
-  // game is in the middle of one of its steps). Timer ticks are never refused for a long
-  // effect: the clocks go on, and a new game they start ends the effect.
+  // Input. Each returns false when it was refused: an unknown name, a disabled button, a stopped
+  // timer, a cell off the board, or input arriving while a long effect runs (it let events run,
+  // and the game is in the middle of one of its steps). Timer ticks are never refused for a
+  // long effect: the clocks go on, and a new game they start ends the effect. Only a running
+  // timer ticks: a front end's timer that fires just after the rules stopped it is ignored.
   bool ClickCell(int col, int row);
   // A mouse release at board-surface pixels (x, y).
   bool ReleaseOnBoard(int x, int y);

@@ -38,6 +38,24 @@ struct ScriptRunner::Impl {
 
 namespace {
 
+// The announced balls as the rules can leave them: slot 1 always holds a ball; slots 2 and 3
+// empty, in that order, as the free cells run out; slot 2 is never black; the black-ball bonus
+// turns slots 1 and 3 black together, even when slot 3 was empty, and at its end gives both
+// colour 1.
+void CheckAnnounced(int first, int second, int third) {
+  if (first < 1 || first > kBlack) throw CommandError("slot 1 always holds a ball: 1..8");
+  if (second < 0 || second >= kBlack) throw CommandError("slot 2 holds 0..7");
+  if (third < 0 || third > kBlack) throw CommandError("slot 3 holds 0..8");
+  if ((first == kBlack) != (third == kBlack)) {
+    throw CommandError("slots 1 and 3 are black together or not at all");
+  }
+  if (second == 0 && third > 0 && !(first == third && (third == kBlack || third == 1))) {
+    throw CommandError(
+        "slot 3 holds a ball with slot 2 empty only as the black-ball bonus leaves it: 8 0 8 or "
+        "1 0 1");
+  }
+}
+
 ScriptRunner::Args Split(const std::string& line) {
   std::istringstream in(line);
   ScriptRunner::Args words;
@@ -99,16 +117,15 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
   });
   AddCommand("next", [&g](const Args& a) {
     ExpectArgs(a, 3, 3);
-    for (int slot = 1; slot <= 3; ++slot) {
-      const int color = IntArg(a, slot, "colour");
-      if (color < 0 || color > 8) throw CommandError("colour must be 0..8");
-    }
-    for (int slot = 1; slot <= 3; ++slot) g.SetAnnounced(slot, IntArg(a, slot, "colour"));
+    const int next[] = {IntArg(a, 1, "colour"), IntArg(a, 2, "colour"), IntArg(a, 3, "colour")};
+    CheckAnnounced(next[0], next[1], next[2]);
+    for (int slot = 1; slot <= 3; ++slot) g.SetAnnounced(slot, next[slot - 1]);
   });
   AddCommand("score", [&g](const Args& a) {
     ExpectArgs(a, 1, 1);
     const int score = IntArg(a, 1, "score");
     if (score < 0) throw CommandError("score must not be negative");
+    if (score > kMaxScore) throw CommandError("score must be at most " + std::to_string(kMaxScore));
     g.SetScore(score);
   });
   AddCommand("restart", [&g](const Args& a) {
@@ -133,13 +150,20 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     ExpectArgs(a, 0, 0);
     if (!Settle(g)) throw CommandError("the board did not come to rest");
   });
-  // A tick runs the timer's handler whether or not the model has it on, as a test may want.
+  // Ticks only a timer the game has on, as the window does; a timer that is stopped, or stops
+  // before the count is done, makes the line bad.
   AddCommand("tick", [&session](const Args& a) {
     ExpectArgs(a, 1, 2);
     if (!GameSession::FindTimer(a[1])) throw CommandError("unknown timer '" + a[1] + "'");
     const int times = a.size() > 2 ? IntArg(a, 2, "count") : 1;
     if (times < 0) throw CommandError("count must not be negative");
-    for (int i = 0; i < times; ++i) session.Tick(a[1]);
+    for (int i = 0; i < times; ++i) {
+      if (session.Tick(a[1])) continue;
+      throw CommandError(
+          a[1] + " is stopped" +
+          (i > 0 ? " (after " + std::to_string(i) + " of " + std::to_string(times) + " ticks)"
+                 : ""));
+    }
   });
   // The mouse goes down on the button, then it clicks; a disabled button takes neither.
   AddCommand("press", [&session](const Args& a) {

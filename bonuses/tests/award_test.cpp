@@ -97,7 +97,7 @@ TEST_F(AwardTest, PlacedBallLineStillAwards) {
   EXPECT_EQ(game.state.score(), 0);
 }
 
-TEST_F(AwardTest, ResetClearsThePanelButNotTheArmedStates) {
+TEST_F(AwardTest, ResetClearsThePanelAndPutsTheBombDownButNotTheEraser) {
   panel.SuperBonusClick();
   game.state.BombArmed = game.state.BonusBomba.down = true;
   game.state.DeletionArmed = true;
@@ -111,7 +111,8 @@ TEST_F(AwardTest, ResetClearsThePanelButNotTheArmedStates) {
   EXPECT_FALSE(game.state.LBonus4.visible || game.state.LBonus5.visible ||
                game.state.LBonus6.visible || game.state.LBonus8.visible ||
                game.state.ImageBonus7.visible);
-  EXPECT_TRUE(game.state.BombArmed);
+  EXPECT_FALSE(game.state.BombArmed);
+  EXPECT_FALSE(game.state.BonusBomba.down);
   EXPECT_TRUE(game.state.DeletionArmed);
   EXPECT_EQ(game.state.ChanceLevel, 1);
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "panel_fixture.h"
 
 namespace orbelia::test {
@@ -177,6 +179,167 @@ TEST_F(BombTest, NoBallToAimAtRefusesToArm) {
   EXPECT_EQ(game.state.BonusBomba.Tag, 5);
   EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
   EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+}
+
+// An armed bomb belongs to the game and the move it was armed in. A new game (on any level) and
+// an undo put it down and close its offers: the next board click selects a ball instead of
+// setting off a blast that the counter can no longer pay for.
+TEST_F(BombTest, ANewGameOrAnUndoDisarmsTheBomb) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+    bool clock;  // Bonus1 is the Training clock and stays held
+  };
+  const Case cases[] = {
+      {"new game", [&] { game.Restart(); }, false},
+      {"Training level", [&] { game.BtnLevel2Click(/*byClick=*/true); }, true},
+      {"undo", [&] { panel.Bonus9Click(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.BtnLevel1Click(/*byClick=*/false);
+    SetUpBoard({"1.2"});
+    panel.ResetBonuses();
+    game.SetScore(0);
+    panel.ZapiszCofnij();
+    game.state.Bonus9.enabled = true;  // held: used, not offered
+    panel.ZmienBonusBomba(12);
+    random.Script({0});
+    PressBomb();
+    ASSERT_EQ(Held(), "239B");
+
+    c.end();
+    const GameState& s = game.state;
+    EXPECT_FALSE(s.BombArmed);
+    EXPECT_FALSE(s.BonusBomba.down);
+    EXPECT_EQ(s.Offers, 0);
+    EXPECT_FALSE(s.ImageBonusBomba.visible);
+    EXPECT_EQ(s.BoardCursor, Cursor::crHandPoint);
+    for (const ButtonState* b : {&s.Bonus2, &s.Bonus3}) {
+      EXPECT_FALSE(b->enabled);
+      EXPECT_EQ(b->cursor, Cursor::crHandPoint);
+    }
+
+    int ball = 1;
+    while (ball <= kCellCount && s.BoardGrid[ball].color == 0) ++ball;
+    ASSERT_LE(ball, kCellCount);
+    Click(CellColumn(ball), CellRow(ball));
+    EXPECT_TRUE(s.KulkaAnim.visible) << "the click selects";
+    EXPECT_EQ(s.KulkaAnim.Tag, ball);
+    EXPECT_EQ(s.score(), 0) << "no blast";
+    EXPECT_EQ(s.Bonus1.enabled, c.clock);
+    for (int i = 1; i <= kCellCount; ++i) EXPECT_EQ(s.BoardGrid[i].vanishSize, 0) << i;
+  }
+}
+
+// The counter pays only for what it can afford. Whatever lowers it while the bomb is armed
+// closes the offers above it, so that a button it leaves enabled is a bonus held, used by a click
+// and never bought.
+TEST_F(BombTest, OffersCloseWhenTheCounterDropsBelowTheirPrice) {
+  const std::pair<ButtonState GameState::*, int> prices[] = {
+      {&GameState::Bonus2, 10}, {&GameState::Bonus3, 11}, {&GameState::Bonus9, 12},
+      {&GameState::Bonus7, 13}, {&GameState::Bonus5, 14}, {&GameState::Bonus4, 15},
+      {&GameState::Bonus6, 16}, {&GameState::Bonus8, 17}};
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // before arming
+    int counter;                   // when arming
+    std::function<void()> lower;   // lowers the counter while armed
+    int counterAfter;
+    const char* held;
+  };
+  const Case cases[] = {
+      {"SuperBonus", [] {}, 17, [&] { panel.SuperBonusClick(); }, 9, "123456789B"},
+      {"a new colour", [] {}, 10, [&] { PressBomb(); }, 9, "B"},
+      {"undo",
+       [&] {
+         game.state.Bonus3.enabled = true;
+         game.state.Bonus3.Tag = 1;
+         panel.ZapiszCofnij();
+         panel.Bonus3Click();  // used, so on offer once armed
+         game.state.Bonus9.enabled = true;
+       },
+       12, [&] { panel.Bonus9Click(); }, 0, "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpBoard({"1.2"});
+    panel.ResetBonuses();
+    c.before();
+    panel.ZmienBonusBomba(c.counter);
+    random.Script({0});
+    PressBomb();
+    ASSERT_NE(game.state.Offers, 0);
+
+    random.Script({0, 0, 0, 0, 0, 0, 0, 0});
+    c.lower();
+    GameState& s = game.state;
+    EXPECT_EQ(s.BonusBomba.Tag, c.counterAfter);
+    EXPECT_EQ(Held(), c.held);
+    for (const auto& [button, price] : prices) {
+      if ((s.*button).cursor == Cursor::crSizeAll) {
+        EXPECT_GE(s.BonusBomba.Tag, price) << "on offer at " << price;
+      }
+    }
+    // Every enabled bonus button is clicked: each is used, none is bought.
+    for (void (BonusPanel::*click)() :
+         {&BonusPanel::Bonus2Click, &BonusPanel::Bonus3Click, &BonusPanel::Bonus7Click,
+          &BonusPanel::Bonus5Click, &BonusPanel::Bonus4Click, &BonusPanel::Bonus6Click,
+          &BonusPanel::Bonus8Click}) {
+      (panel.*click)();
+    }
+    EXPECT_EQ(s.BonusBomba.Tag, c.counterAfter) << "nothing bought";
+    random.Seed(1);
+  }
+}
+
+// A purchase pays from the counter as it stands at the click, however the counter got there.
+TEST_F(BombTest, APurchaseChecksThePriceWhenItIsMade) {
+  SetUpBoard({"1"});
+  panel.ZmienBonusBomba(17);
+  random.Script({0});
+  PressBomb();
+  ASSERT_EQ(Held(), "23456789B");
+  game.state.BonusBomba.Tag = 12;  // written straight into the button, past the counter change
+  effects.sounds.clear();
+  panel.Bonus8Click();
+  EXPECT_EQ(game.state.BonusBomba.Tag, 12);
+  EXPECT_FALSE(game.state.Bonus8.enabled) << "withdrawn, not bought";
+  EXPECT_EQ(game.state.Bonus8.cursor, Cursor::crNo);
+  EXPECT_FALSE(game.state.TimerBonusBlack.enabled);
+  EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
+  panel.Bonus9Click();
+  EXPECT_EQ(game.state.BonusBomba.Tag, 0) << "12 pays for the undo";
+  EXPECT_EQ(Held(), "9");
+}
+
+// The bomb can be armed while a ball travels. A bonus that the ball's strike earns while its
+// button is on offer is held from then on: not sold, and not taken away when the offers close.
+TEST_F(BombTest, ABonusEarnedWhileOnOfferIsHeld) {
+  SetUpBoard({"111.111", "", "", "", "", "", "", "", "........1"});
+  panel.ZmienBonusBomba(10);
+  Click(9, 9);
+  Click(4, 1);  // seven in a row: Bonus2
+  ASSERT_TRUE(game.state.TimerRuch.enabled);
+  random.Script({0});
+  PressBomb();
+  ASSERT_EQ(game.state.Bonus2.cursor, Cursor::crSizeAll);
+  ASSERT_TRUE(Settle(game));
+
+  EXPECT_TRUE(game.state.Bonus2.enabled);
+  EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crHandPoint);
+  EXPECT_FALSE(panel.Offered(game.state.Bonus2));
+  EXPECT_TRUE(game.state.BombArmed);
+  panel.UstawBonusBomba();
+  EXPECT_TRUE(game.state.Bonus2.enabled) << "closing the offers leaves it held";
+  const int next[] = {game.state.KNew1.Tag, game.state.KNew2.Tag, game.state.KNew3.Tag};
+  random.Script({0, 0, 0});
+  panel.Bonus2Click();
+  EXPECT_EQ(game.state.BonusBomba.Tag, 10) << "used, not bought";
+  EXPECT_FALSE(game.state.Bonus2.enabled);
+  EXPECT_NE((std::vector<int>{game.state.KNew1.Tag, game.state.KNew2.Tag, game.state.KNew3.Tag}),
+            (std::vector<int>(std::begin(next), std::end(next))))
+      << "new colours announced";
 }
 
 }  // namespace

@@ -174,21 +174,31 @@ TEST_F(RandomDrawTest, LevelOfChanceSetsTheRange) {
   }
 }
 
+// The counter pays for a click that is taken; a click refused (the bomb armed, a ball on its
+// way) costs nothing.
 TEST_F(RandomDrawTest, BombCounterPaysForTheDraw) {
   struct Case {
     int counter;
-    bool armed, training;
+    bool armed, training, travelling;
     int after;
     bool drew;
   };
   const Case cases[] = {
-      {2, false, false, 0, true},
-      {7, false, false, 4, true},
-      {7, true, false, 7, false},
-      {7, false, true, 4, false},
+      {2, false, false, false, 0, true}, {7, false, false, false, 4, true},
+      {7, true, false, false, 7, false}, {7, false, true, false, 4, false},
+      {7, false, false, true, 7, false}, {7, false, true, true, 7, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.counter << (c.armed ? " armed" : "") << (c.training ? " training" : "")
+                 << (c.travelling ? " travelling" : ""));
     panel.ResetBonuses();
+    SetUpBoard({"1"});
+    if (c.travelling) {
+      Click(1, 1);
+      Click(9, 9);
+      ASSERT_TRUE(game.state.TimerRuch.enabled);
+    }
     game.state.ColorCount = c.training ? 5 : 7;
     game.state.Bonus1.enabled = true;
     game.state.ChanceLevel = 3;
@@ -200,11 +210,13 @@ TEST_F(RandomDrawTest, BombCounterPaysForTheDraw) {
     EXPECT_EQ(game.state.BonusBomba.Tag, c.after);
     EXPECT_EQ(game.state.BonusBomba.enabled, c.after != 0);
     EXPECT_EQ(random.ScriptedLeft(), c.drew ? 0u : 1u);
+    EXPECT_EQ(game.state.Bonus1.enabled, !c.drew);
     if (c.armed) {
       EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
     }
     random.Seed(1);  // drop what the refused draw left queued
     game.state.BombArmed = false;
+    ASSERT_TRUE(Settle(game));
   }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "panel_fixture.h"
 
 namespace orbelia::test {
@@ -118,6 +120,13 @@ TEST_F(TimedBonusTest, ColourRemovalScores) {
   EXPECT_EQ(game.state.BoardGrid[1].targetX, 500);
   ASSERT_TRUE(Settle(game));
   EXPECT_EQ(BoardString(game), Board({"", "", "....1", "8"}));
+
+  SetUpBoard({"1"});
+  game.SetScore(kMaxScore - 5);
+  game.state.Bonus7.enabled = true;
+  game.state.Bonus7.Tag = 1;
+  panel.Bonus7Click();
+  EXPECT_EQ(game.state.score(), kMaxScore) << "the score stops at the top";
 }
 
 TEST_F(TimedBonusTest, DeletionBonus) {
@@ -176,6 +185,32 @@ TEST_F(TimedBonusTest, SuperBonusGivesEverything) {
 
 namespace orbelia::test {
 namespace {
+
+// A new game and an undo put the bomb down; an armed eraser stays armed, and the board keeps
+// showing its crosshair.
+TEST_F(TimedBonusTest, TheArmedEraserKeepsItsCursorThroughANewGameAndAnUndo) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"new game", [&] { game.Restart(); }},
+      {"undo",
+       [&] {
+         game.state.Bonus9.enabled = true;
+         panel.Bonus9Click();
+       }},
+  };
+  for (const auto& [name, end] : cases) {
+    SCOPED_TRACE(name);
+    SetUpBoard({"12"});
+    panel.ZapiszCofnij();
+    game.state.Bonus5.enabled = true;
+    game.state.Bonus5.Tag = 3;
+    panel.Bonus5Click();
+    ASSERT_EQ(game.state.BoardCursor, Cursor::crCross);
+    end();
+    EXPECT_TRUE(game.state.DeletionArmed);
+    EXPECT_EQ(game.state.BoardCursor, Cursor::crCross);
+    game.state.DeletionArmed = false;
+  }
+}
 
 TEST_F(TimedBonusTest, EraserArmedAcrossANewGameDeletesNothing) {
   SetUpBoard({"12"});

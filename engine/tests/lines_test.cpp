@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "game_fixture.h"
 
 namespace orbelia::test {
@@ -143,6 +146,33 @@ TEST_F(LinesTest, ClockEndDuringScoreCountStartsACleanGame) {
   EXPECT_EQ(game.state.TimerTrening.Tag, 600);
   EXPECT_EQ(game.state.score(), 0);
   EXPECT_TRUE(game.state.MainWindowEnabled);
+}
+
+// The score stops at the most its label shows, however it grows. A score written past the top
+// (the driver took any int) overflowed into a negative score at the next strike.
+TEST_F(LinesTest, ScoreStopsAtItsMaximum) {
+  struct Case {
+    const char* name;
+    int32_t start;
+    std::function<void()> grow;
+  };
+  const auto strikeFive = [&] {
+    SetUpBoard({"11111"});
+    ASSERT_EQ(game.Trafiony(3, 1, 1), 1);
+  };
+  const Case cases[] = {
+      {"a strike", kMaxScore - 4, strikeFive},
+      {"a strike at the top", kMaxScore, strikeFive},
+      {"a strike past the top", std::numeric_limits<int32_t>::max(), strikeFive},
+      {"the counting change", kMaxScore - 10, [&] { game.ZmienPunkty(100); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.SetScore(c.start);
+    c.grow();
+    EXPECT_EQ(game.state.score(), kMaxScore);
+    EXPECT_EQ(game.state.Punkty.caption, "9999999");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,104 @@ TEST_F(SessionTest, ABlastLeftAloneScoresItsReach) {
   ASSERT_TRUE(session.ClickCell(5, 5));
   EXPECT_EQ(s.score(), 40);
   EXPECT_TRUE(s.MainWindowEnabled);
+}
+
+// Input waits for the blast, by whichever way it comes in: the session's own doors and the entry
+// points of the game and the panel behind them. A ball sent off while the blast let events run
+// was struck on its way; it vanished mid-segment and the board waited for it until the next game.
+TEST_F(SessionTest, InputWaitsForTheBlastByEveryWayIn) {
+  GameState& s = session.game().state;
+  // Cell (6, 1), beside the selected ball, as a click and as a release at its pixels.
+  const int x = 5 * s.CellSize + kBoardMargin + 1, y = kBoardMargin + 1;
+  struct Case {
+    const char* name;
+    std::function<bool()> click;  // false when refused
+  };
+  const Case cases[] = {
+      {"ClickCell", [&] { return session.ClickCell(6, 1); }},
+      {"ReleaseOnBoard", [&] { return session.ReleaseOnBoard(x, y); }},
+      {"Game::DXDrawMouseUp",
+       [&] {
+         session.game().DXDrawMouseUp(x, y);
+         return s.TimerRuch.enabled;
+       }},
+      {"Game::SpeedButtonClick",
+       [&] {
+         s.ClickedCell = {6, 1};
+         session.game().SpeedButtonClick();
+         return s.TimerRuch.enabled;
+       }},
+      // The bonus buttons' clicks behind Press: an undo would put the board back under the blast.
+      {"BonusPanel::Bonus9Click",
+       [&] {
+         s.Bonus9.enabled = true;
+         session.bonusPanel().Bonus9Click();
+         return !s.Bonus9.enabled;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SetBoard(session.game(), "00001" + std::string(67, '0') + std::string(9, '2')));
+    session.bonusPanel().ResetBonuses();
+    session.bonusPanel().ZapiszCofnij();
+    session.bonusPanel().ZmienBonusBomba(9);
+    session.game().SetScore(0);
+    ASSERT_TRUE(session.ClickCell(5, 1));  // selected before the bomb is armed
+    random.Script({0});                    // the bomb's colour: 1
+    ASSERT_TRUE(session.Press("BonusBomba"));
+
+    int pumps = 0;
+    bool taken = false;
+    effects.onProcessMessages = [&] {
+      if (++pumps == 1) taken = c.click();
+    };
+    ASSERT_TRUE(session.ClickCell(5, 5));  // reach 4: the last step strikes (5, 1)
+    effects.onProcessMessages = nullptr;
+
+    ASSERT_GT(pumps, 0);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(s.TimerRuch.enabled);
+    EXPECT_EQ(s.BoardReady, 1);
+    EXPECT_EQ(s.score(), 40);
+    ASSERT_TRUE(Settle(session.game()));
+    EXPECT_EQ(BoardString(session.game()), std::string(72, '0') + std::string(9, '2'));
+    ExpectConsistentBoard();
+    EXPECT_TRUE(session.ClickCell(1, 9)) << "the board takes clicks again";
+    EXPECT_EQ(s.KulkaAnim.Tag, CellIndex(1, 9));
+  }
+}
+
+// Only a running timer ticks. A stopped one's tick, such as the window's timer firing just after
+// the rules stopped it, is ignored: it would reach states the game cannot (the travel timer at
+// rest places the announced balls, the Training clock on Normal deals a new game).
+TEST_F(SessionTest, AStoppedTimerDoesNotTick) {
+  GameState& s = session.game().state;
+  ASSERT_TRUE(SetBoard(session.game(), "1" + std::string(kCellCount - 1, '0')));
+  ASSERT_TRUE(session.ClickCell(1, 1));
+  ASSERT_TRUE(session.ClickCell(2, 1));
+  ASSERT_TRUE(Settle(session.game()));
+  const std::string board = BoardString(session.game());
+  const int next[] = {s.KNew1.Tag, s.KNew2.Tag, s.KNew3.Tag};
+  effects.sounds.clear();
+  view.changes = 0;
+  for (const SessionTimer& t : GameSession::Timers()) {
+    SCOPED_TRACE(t.name);
+    ASSERT_FALSE((s.*t.state).enabled);
+    const TimerState timer = s.*t.state;
+    EXPECT_FALSE(session.Tick(t.name));
+    EXPECT_EQ(s.*t.state, timer);
+    EXPECT_EQ(BoardString(session.game()), board);
+    EXPECT_EQ((std::vector<int>{s.KNew1.Tag, s.KNew2.Tag, s.KNew3.Tag}),
+              (std::vector<int>(std::begin(next), std::end(next))));
+    EXPECT_EQ(s.Bonus1.caption, "?");
+  }
+  EXPECT_EQ(view.changes, 0);
+  EXPECT_TRUE(effects.sounds.empty());
+
+  s.TimerTrening = {true, 1000, 600};
+  EXPECT_TRUE(session.Tick("TimerTrening")) << "a running timer ticks";
+  EXPECT_EQ(s.TimerTrening.Tag, 599);
+  EXPECT_EQ(view.changes, 1);
 }
 
 }  // namespace

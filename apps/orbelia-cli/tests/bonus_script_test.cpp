@@ -7,6 +7,7 @@
 
 #include "bonus_commands.h"
 #include "game.h"
+#include "game_session.h"
 #include "script_runner.h"
 
 namespace orbelia {
@@ -79,6 +80,23 @@ TEST_F(BonusScriptTest, UndoBytesAndDisabledButtonsTakeNoPress) {
   EXPECT_EQ(s["marked"], std::string(81, '0'));
 }
 
+// A count of ticks that outlasts the timer is a bad line: the ticks past its end would run a
+// countdown the game has stopped.
+TEST_F(BonusScriptTest, TicksStopWithTheirTimer) {
+  nlohmann::json s = Run("award 12\ntick TimerBonusX3 180\nstate\n");
+  ASSERT_EQ(status, 0) << error;
+  EXPECT_EQ(s["bonuses"]["TimerBonusX3"]["enabled"], false);
+  EXPECT_EQ(s["bonuses"]["Bonus4"]["enabled"], false);
+
+  Run("award 12\ntick TimerBonusX3 181\n");
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(error.find("line 2: tick: TimerBonusX3 is stopped (after 180 of 181 ticks)"),
+            std::string::npos)
+      << error;
+  s = Run("state\n");
+  EXPECT_EQ(s["bonuses"]["TimerBonusX3"]["tag"], 180) << "the line changed nothing";
+}
+
 TEST_F(BonusScriptTest, BadAwardIsAnError) {
   Run("award 300\n");
   EXPECT_EQ(status, 2);
@@ -146,9 +164,18 @@ TEST_F(BonusScriptTest, Soak) {
         line = std::string("press ") + buttons[pick() % 11];
         ++presses;
         break;
-      case 2:
-        line = std::string("tick ") + timers[pick() % 4] + " " + std::to_string(pick() % 40);
+      case 2: {
+        // Up to 39 ticks of a timer, as many as it runs for.
+        const SessionTimer* timer = GameSession::FindTimer(timers[pick() % 4]);
+        const int ticks = static_cast<int>(pick() % 40);
+        int run = 0;
+        while (run < ticks && (runner.game().state.*timer->state).enabled) {
+          Run("tick " + std::string(timer->name) + "\n");
+          ASSERT_EQ(status, 0) << "step " << step << ": " << timer->name << ": " << error;
+          ++run;
+        }
         break;
+      }
       case 3:
         line = "award " + std::to_string(pick() % 22);
         break;
