@@ -1,6 +1,7 @@
 #include "frame_clock.h"
 
 #include <QThread>
+#include <algorithm>
 
 namespace orbelia {
 
@@ -103,10 +104,16 @@ void FrameClock::CountFrame() {
   }
 }
 
+qint64 FrameClock::RefreshWait() const {
+  // Sleeping in a timed frame would block the event loop for most of each period: the timer
+  // fires a period after the last frame began, this wait counts from when it was shown.
+  if (inTick_ || !sinceShown_.isValid()) return 0;
+  return std::max<qint64>(0, kRefreshMicroseconds - sinceShown_.nsecsElapsed() / 1000);
+}
+
 void FrameClock::WaitForRefresh() {
-  if (!sinceShown_.isValid()) return;
-  const qint64 left = kRefreshMicroseconds - sinceShown_.nsecsElapsed() / 1000;
-  if (left > 0) QThread::usleep(static_cast<unsigned long>(left));
+  if (const qint64 left = RefreshWait(); left > 0)
+    QThread::usleep(static_cast<unsigned long>(left));
 }
 
 void FrameClock::MarkShown() {

@@ -38,8 +38,11 @@ class FrameClock : public QObject {
   int FrameRate() const { return frameRate_; }
 
   // Waits until a refresh period has passed since the last frame shown: frames drawn back to
-  // back by a long effect come at the display's pace, not at the processor's.
+  // back by a long effect come at the display's pace, not at the processor's. The clock's own
+  // frames are paced by its timers and never wait here.
   void WaitForRefresh();
+  // How long WaitForRefresh would wait now, in microseconds.
+  qint64 RefreshWait() const;
   void MarkShown();
 
  private:

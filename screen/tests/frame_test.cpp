@@ -185,6 +185,27 @@ TEST(FrameClockRate, FramesWhileAsleepAreNotMeasured) {
   clock.SetEnabled(false);
 }
 
+// The clock's own frames never sleep waiting for the refresh: the timer paces them, and a sleep
+// there would keep the event loop (and the player's clicks) waiting for most of every frame.
+TEST(FrameClockPace, TimedFramesDoNotWaitForTheRefresh) {
+  FrameClock* clock = nullptr;
+  std::vector<qint64> waits;
+  FrameClock own(5, [&] {
+    waits.push_back(clock->RefreshWait());
+    clock->MarkShown();
+    return false;
+  });
+  clock = &own;
+  own.SetApplicationActive(true);
+  own.SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waits.size() >= 3; }, 3000));
+  own.SetEnabled(false);
+  for (qint64 wait : waits) EXPECT_EQ(wait, 0);
+  // Outside its frames (a long effect drawing directly) the wait still applies.
+  own.MarkShown();
+  EXPECT_GT(own.RefreshWait(), 0);
+}
+
 // Frames drawn back to back by a long effect come at the display's pace.
 TEST(FrameClockPace, BackToBackFramesWaitForTheRefresh) {
   FrameClock clock(20, [] { return false; });
