@@ -29,6 +29,7 @@ struct FrameDraw {
   std::array<SpriteDraw, kCellCount + 1> sprites{};
   int count = 0;
   bool showFps = false;
+  int cursorCell = 0;  // CellIndex of the keyboard cursor; 0 while it is hidden
   // The floating text as drawn this frame; empty when nothing is drawn.
   std::string text;
   int32_t textSize = 0;

@@ -76,6 +76,7 @@ bool Game::DXTimerTimer() {
   }
   ++s.FrameCounter;
   f.showFps = s.ShowFps != 0;
+  f.cursorCell = s.KeyCursor.visible ? CellIndex(s.KeyCursor.col, s.KeyCursor.row) : 0;
 
   FloatingTextState& t = s.FloatingText;
   if (!t.text.empty() && t.framesLeft > 0) {

@@ -26,6 +26,14 @@ struct SelectionMarker {
   int Tag = 0;
 };
 
+// The keyboard's board cursor: hidden until the first arrow key, hidden again by a mouse
+// click. Only a way to point at a cell; neither the rules nor the saved game read it.
+struct KeyCursorState {
+  bool visible = false;
+  int col = 5;
+  int row = 5;
+};
+
 // The one-step undo: bytes 1..81 the cell colours, 82..84 the announced colours, 85..94 the
 // bonus slots; and the score.
 struct UndoSnapshot {
@@ -66,6 +74,7 @@ struct GameState {
   int32_t LastScore = 0;
   int32_t CellSize = 56;
   FloatingTextState FloatingText;
+  KeyCursorState KeyCursor;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;
   int32_t FrameRate = 50;  // measured by the window layer; read by the floating text

@@ -49,6 +49,10 @@ QRegion FrameDamage(const FrameDraw& shown, const FrameDraw& next, const BoardAr
   // Texts are rare and large, and the frame-rate text changes every frame: paint it all.
   if (shown.showFps || next.showFps || !shown.text.empty() || !next.text.empty()) return whole;
   QRegion damage;
+  if (shown.cursorCell != next.cursorCell) {
+    if (shown.cursorCell > 0) damage += KeyCursorBounds(shown.cursorCell, art);
+    if (next.cursorCell > 0) damage += KeyCursorBounds(next.cursorCell, art);
+  }
   const int count = std::max(shown.count, next.count);
   for (int i = 0; i < count; ++i) {
     const bool inShown = i < shown.count, inNext = i < next.count;

@@ -45,7 +45,26 @@ void DrawFloatingText(QPainter& p, const FrameDraw& f) {
   p.drawText(left, baseline, text);
 }
 
+// A rounded frame inside the cell, light over a dark rim, seen on any tile and any ball.
+void DrawKeyCursor(QPainter& p, const QRect& cell) {
+  const QRectF frame = QRectF(cell).adjusted(3.5, 3.5, -3.5, -3.5);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0, 0, 0, 160), 5));
+  p.drawRoundedRect(frame, 6, 6);
+  p.setPen(QPen(QColor(255, 236, 140), 2.5));
+  p.drawRoundedRect(frame, 6, 6);
+  p.restore();
+}
+
 }  // namespace
+
+QRect KeyCursorBounds(int cell, const BoardArt& art) {
+  const int cs = art.cellSize;
+  return {kBoardMargin + (CellColumn(cell) - 1) * cs, kBoardMargin + (CellRow(cell) - 1) * cs, cs,
+          cs};
+}
 
 void FramePainter::SetArt(const BoardArt* art) {
   art_ = art;
@@ -91,6 +110,7 @@ void FramePainter::Paint(QPainter& p, const FrameDraw& f, int frameRate) {
         break;
     }
   }
+  if (f.cursorCell > 0) DrawKeyCursor(p, KeyCursorBounds(f.cursorCell, *art_));
   if (f.showFps) {
     QFont font = p.font();
     font.setPixelSize(PointsToPixels(kFpsPoints));

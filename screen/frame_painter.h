@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <map>
 #include <utility>
 
@@ -18,6 +19,9 @@ inline constexpr int kTurn = 256;
 // The selected ball's wave: 2 pixels to either side, one period every 20 rows.
 inline constexpr int kWaveAmplitude = 2;
 inline constexpr int kWaveLength = 20;
+
+// The cell the keyboard cursor frames, in surface pixels.
+QRect KeyCursorBounds(int cell, const BoardArt& art);
 
 class FramePainter {
  public:

@@ -309,6 +309,27 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     BtnFullscreenClick();
     return;
   }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      session_.MoveKeyCursor(-1, 0);
+      return;
+    case Qt::Key_Right:
+      session_.MoveKeyCursor(1, 0);
+      return;
+    case Qt::Key_Up:
+      session_.MoveKeyCursor(0, -1);
+      return;
+    case Qt::Key_Down:
+      session_.MoveKeyCursor(0, 1);
+      return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      session_.ActOnKeyCursor();
+      return;
+    default:
+      break;
+  }
   const QString text = event->text();
   if (text.isEmpty()) {
     QWidget::keyPressEvent(event);

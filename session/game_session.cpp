@@ -51,7 +51,12 @@ bool GameSession::Input(F&& step) {
 }
 
 bool GameSession::ClickCell(int col, int row) {
-  if (!OnBoard(col, row)) return false;
+  if (!OnBoard(col, row) || Busy()) return false;
+  game_.state.KeyCursor.visible = false;
+  return ClickOnCell(col, row);
+}
+
+bool GameSession::ClickOnCell(int col, int row) {
   return Input([&] {
     game_.state.ClickedCell = {static_cast<uint8_t>(col), static_cast<uint8_t>(row)};
     game_.SpeedButtonClick();
@@ -61,9 +66,29 @@ bool GameSession::ClickCell(int col, int row) {
 
 bool GameSession::ReleaseOnBoard(int x, int y) {
   return Input([&] {
+    game_.state.KeyCursor.visible = false;
     game_.DXDrawMouseUp(x, y);
     return true;
   });
+}
+
+bool GameSession::MoveKeyCursor(int dCol, int dRow) {
+  return Input([&] {
+    KeyCursorState& k = game_.state.KeyCursor;
+    if (!k.visible) {
+      k = {true, 5, 5};
+    } else {
+      k.col = std::clamp(k.col + dCol, 1, kBoardSide);
+      k.row = std::clamp(k.row + dRow, 1, kBoardSide);
+    }
+    return true;
+  });
+}
+
+bool GameSession::ActOnKeyCursor() {
+  const KeyCursorState& k = game_.state.KeyCursor;
+  if (!k.visible || Busy()) return false;
+  return ClickOnCell(k.col, k.row);
 }
 
 // Only a sound: the state does not change, so no view is told.

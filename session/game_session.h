@@ -84,6 +84,11 @@ class GameSession {
   bool Press(std::string_view name);
   bool Tick(std::string_view timer);
   bool Key(char32_t ch);
+  // The keyboard's board cursor: the first move only shows it on the centre cell, later ones
+  // move it a cell (it stops at the edges); acting on it is a click on its cell. A click with
+  // the mouse (ClickCell, ReleaseOnBoard) hides it.
+  bool MoveKeyCursor(int dCol, int dRow);
+  bool ActOnKeyCursor();
   // One frame of the board; true when a ball travelled, so the next frame follows at once.
   bool Frame() { return game_.DXTimerTimer(); }
 
@@ -100,6 +105,7 @@ class GameSession {
  private:
   template <typename F>
   bool Input(F&& step);
+  bool ClickOnCell(int col, int row);
 
   Game game_;
   BonusPanel panel_;

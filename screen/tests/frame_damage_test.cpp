@@ -36,6 +36,11 @@ FrameDraw Frame(std::vector<SpriteDraw> sprites, std::string text = {}, bool fps
   return f;
 }
 
+FrameDraw WithCursor(FrameDraw f, int cell) {
+  f.cursorCell = cell;
+  return f;
+}
+
 struct DamageCase {
   const char* what;
   std::vector<FrameDraw> frames;  // shown one after another
@@ -56,6 +61,9 @@ std::vector<DamageCase> Cases() {
       {"the blast turns",
        {Frame({Rotated(260, 260, 56, 0)}), Frame({Rotated(260, 260, 56, 37)}), Frame({})}},
       {"a text comes and goes", {Frame({a}), Frame({a}, "RESTART"), Frame({a})}},
+      {"the keyboard cursor moves and hides",
+       {WithCursor(Frame({a, b}), CellIndex(1, 1)), WithCursor(Frame({a, b}), CellIndex(2, 1)),
+        WithCursor(Frame({a, b}), CellIndex(2, 2)), Frame({a, b})}},
       {"the frame rate comes and goes", {Frame({a}), Frame({a}, {}, true), Frame({a})}},
   };
 }

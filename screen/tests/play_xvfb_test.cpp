@@ -253,6 +253,34 @@ class FullScreenOnXvfb : public PlayOnXvfb {
   }
 };
 
+// A whole move with the keys alone: the cursor goes to a ball, Space selects it, the cursor goes
+// on to an empty cell, Enter sends the ball there.
+TEST_F(PlayOnXvfb, AMoveWithTheKeysAlone) {
+  LayBoard(
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000030000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window().isActiveWindow() && AtRest(); }, 3000));
+  x.Key("Right");  // shows the cursor on the centre, where the ball is
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().KeyCursor.visible; }, 3000));
+  x.Key("space");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
+  for (const char* key : {"Right", "Right", "Down"}) x.Key(key);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return state().KeyCursor.col == 7 && state().KeyCursor.row == 6; }, 3000));
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_keyboard_cursor.png")));
+  x.Key("Return");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return state().BoardGrid[CellIndex(7, 6)].color == 3 && AtRest(); }, 5000));
+}
+
 TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {
   const QWidget* restart = window().Control(QStringLiteral("BtnRestart"));
   ASSERT_NE(restart, nullptr);

@@ -120,6 +120,29 @@ TEST_F(ScreenTest, HideHidesEveryWindowOfTheGame) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return info.isVisible(); }, 1000));
 }
 
+// Arrow keys show and move the board cursor, which the board then draws; Space selects the
+// ball under it as a click would; a click with the mouse hides the cursor.
+TEST_F(ScreenTest, ArrowKeysAndSpacePlayOnTheBoard) {
+  ShowWithBoard();
+  LayBoard(kSomeBalls);  // a ball at (5, 3)
+  window().activateWindow();
+  QTest::keyClick(&window(), Qt::Key_Up);
+  const KeyCursorState& k = state().KeyCursor;
+  ASSERT_TRUE(k.visible);
+  EXPECT_EQ(k.col, 5);
+  EXPECT_EQ(k.row, 5);
+  QTest::keyClick(&window(), Qt::Key_Up);
+  QTest::keyClick(&window(), Qt::Key_Up);
+  EXPECT_EQ(k.row, 3);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return game().lastFrame().cursorCell == CellIndex(5, 3); }, 2000));
+  QTest::keyClick(&window(), Qt::Key_Space);
+  EXPECT_TRUE(state().KulkaAnim.visible);
+  EXPECT_EQ(state().KulkaAnim.Tag, CellIndex(5, 3));
+  ClickBoard(CellCentre(1, 9));
+  EXPECT_FALSE(k.visible);
+}
+
 TEST_F(ScreenTest, ClosingStopsTheFramesAndTheBoard) {
   ShowWithBoard();
   window().BtnCloseClick();

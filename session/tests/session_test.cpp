@@ -267,5 +267,61 @@ TEST_F(SessionTest, AStoppedTimerDoesNotTick) {
   EXPECT_EQ(view.changes, 1);
 }
 
+// The keyboard's board cursor: shown on the centre by the first arrow, moved a cell by the next
+// ones and held at the edges; Space acts on its cell as a click does; a mouse click hides it.
+TEST_F(SessionTest, KeyCursorPointsAndActsLikeAClick) {
+  const KeyCursorState& k = session.state().KeyCursor;
+  ASSERT_FALSE(k.visible);
+  ASSERT_FALSE(session.ActOnKeyCursor());  // nothing to act on while hidden
+
+  const struct {
+    int dCol, dRow;
+    int col, row;
+  } steps[] = {{-1, 0, 5, 5}, {-1, 0, 4, 5}, {0, 1, 4, 6}, {9, 0, 9, 6}, {0, -9, 9, 1}};
+  for (const auto& step : steps) {
+    EXPECT_TRUE(session.MoveKeyCursor(step.dCol, step.dRow));
+    EXPECT_TRUE(k.visible);
+    EXPECT_EQ(k.col, step.col);
+    EXPECT_EQ(k.row, step.row);
+  }
+
+  ASSERT_TRUE(SetBoard(session.game(),
+                       "000000000"
+                       "000000000"
+                       "000000000"
+                       "000000000"
+                       "000020000"
+                       "000000000"
+                       "000000000"
+                       "000000000"
+                       "000000000"));
+  session.MoveKeyCursor(-4, 4);  // to the ball at (5, 5)
+  ASSERT_EQ(k.col, 5);
+  ASSERT_EQ(k.row, 5);
+  view.changes = 0;
+  EXPECT_TRUE(session.ActOnKeyCursor());
+  EXPECT_TRUE(session.state().KulkaAnim.visible);
+  EXPECT_EQ(session.state().KulkaAnim.Tag, CellIndex(5, 5));
+  EXPECT_GT(view.changes, 0);
+  EXPECT_TRUE(k.visible);  // acting keeps it
+
+  EXPECT_TRUE(session.ClickCell(5, 5));  // the mouse takes over
+  EXPECT_FALSE(k.visible);
+  session.MoveKeyCursor(1, 0);
+  EXPECT_TRUE(k.visible);
+  session.ReleaseOnBoard(kBoardMargin + 1, kBoardMargin + 1);
+  EXPECT_FALSE(k.visible);
+}
+
+// The cursor is drawn with the frame, on its cell, and nowhere while hidden.
+TEST_F(SessionTest, KeyCursorIsPartOfTheFrame) {
+  session.Frame();
+  EXPECT_EQ(session.game().lastFrame().cursorCell, 0);
+  session.MoveKeyCursor(1, 0);
+  session.MoveKeyCursor(1, 0);
+  session.Frame();
+  EXPECT_EQ(session.game().lastFrame().cursorCell, CellIndex(6, 5));
+}
+
 }  // namespace
 }  // namespace orbelia
