@@ -1,0 +1,46 @@
+// Time of a saved game's dozen values written in one transaction and read back, and of opening
+// the store, on a file in the temporary folder.
+#include <benchmark/benchmark.h>
+
+#include "saved_game_sample.h"
+#include "store_temp_dir.h"
+#include "user_store.h"
+
+namespace orbelia {
+namespace {
+
+void BM_SaveDozenValues(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  std::int32_t generation = 0;
+  for (auto _ : state) testing::WriteSampleSave(store, testing::MakeSampleSave(++generation));
+}
+BENCHMARK(BM_SaveDozenValues);
+
+void BM_ReadDozenValues(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  testing::WriteSampleSave(store, testing::MakeSampleSave(1));
+  for (auto _ : state) benchmark::DoNotOptimize(testing::ReadSampleSave(store));
+}
+BENCHMARK(BM_ReadDozenValues);
+
+void BM_OpenStore(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  const auto file = dir.path() / "orbelia.sqlite";
+  {
+    UserStore store(file);
+    for (int slot = 1; slot <= 5; ++slot)
+      testing::WriteSampleSave(store, testing::MakeSampleSave(slot));
+  }
+  for (auto _ : state) {
+    UserStore store(file);
+    benchmark::DoNotOptimize(store.KeyExists("\\Software\\Orbelia"));
+  }
+}
+BENCHMARK(BM_OpenStore);
+
+}  // namespace
+}  // namespace orbelia
+
+BENCHMARK_MAIN();
