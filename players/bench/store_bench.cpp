@@ -25,6 +25,19 @@ void BM_ReadDozenValues(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDozenValues);
 
+// The same reads seeing one state of the file, as a load that must not meet half of a save.
+void BM_ReadDozenValuesInOneTransaction(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  testing::WriteSampleSave(store, testing::MakeSampleSave(1));
+  for (auto _ : state) {
+    StoreTransaction transaction(store);
+    benchmark::DoNotOptimize(testing::ReadSampleSave(store));
+    transaction.Commit();
+  }
+}
+BENCHMARK(BM_ReadDozenValuesInOneTransaction);
+
 void BM_OpenStore(benchmark::State& state) {
   testing::StoreTempDir dir;
   const auto file = dir.path() / "orbelia.sqlite";

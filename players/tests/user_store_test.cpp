@@ -585,6 +585,21 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamageCas
                            return name;
                          });
 
+TEST_F(UserStoreTest, TheJournalOfADamagedFileGoesWithIt) {
+  const std::string garbage(3000, '\x41');
+  const std::string journal = "a journal that belongs to the damaged file";
+  WriteBytes(file, garbage);
+  WriteBytes(file.string() + "-wal", journal);
+  UserStore store(file);
+  ASSERT_TRUE(store.damage().has_value());
+  const fs::path kept = store.damage()->kept_as;
+  EXPECT_TRUE(FileBytes(kept) == garbage);
+  EXPECT_EQ(FileBytes(kept.string() + "-wal"), journal);
+  // The new store does not take the old journal for its own.
+  store.OpenKey(kProgramKey, true)->WriteInteger("LastUser", 1);
+  EXPECT_EQ(UserStore(file).OpenKey(kProgramKey, false)->ReadInteger("LastUser"), 1);
+}
+
 TEST_F(UserStoreTest, ADamagedFileThatCannotBeMovedIsLeftAloneAndNothingIsKept) {
   if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
   const std::string garbage(2048, '\x33');
