@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -367,6 +368,33 @@ TEST_F(UserStoreTest, TwoStoresOnOneFileSeeEachOthersWrites) {
   }
   second.DeleteKey(kProgramKey);
   EXPECT_FALSE(first.KeyExists(kProgramKey));
+}
+
+TEST_F(UserStoreTest, AWriteWaitsForAnotherProgramsSaveInsteadOfFailing) {
+  UserStore saving(file);
+  UserStore other(file);
+  std::atomic<bool> written{false};
+  std::string error;
+  std::thread writer;
+  {
+    StoreTransaction transaction(saving);
+    saving.OpenKey(PlayerKey(1), true)->WriteString("SaveP", "board");
+    writer = std::thread([&] {
+      try {
+        other.OpenKey(kProgramKey, true)->WriteString("User1Name", "Ola");
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+      written = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(written.load()) << "a second writer got in while a save was open";
+    transaction.Commit();
+  }
+  writer.join();
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(saving.OpenKey(kProgramKey, false)->ReadString("User1Name"), "Ola");
+  EXPECT_EQ(other.OpenKey(PlayerKey(1), false)->ReadString("SaveP"), "board");
 }
 
 TEST_F(UserStoreTest, ConcurrentTransactionsOnOneFileLoseNoUpdate) {
