@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -628,21 +629,87 @@ TEST_F(UserStoreTest, TheJournalOfADamagedFileGoesWithIt) {
   EXPECT_EQ(UserStore(file).OpenKey(kProgramKey, false)->ReadInteger("LastUser"), 1);
 }
 
+// Runs `check` in a child process without the rights of root (a read-only folder does not stop
+// root) and gives whether it returned true.
+template <typename Check>
+bool RunWithoutRoot(Check check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    bool ok = false;
+    try {
+      ok = check();
+    } catch (...) {
+    }
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
 TEST_F(UserStoreTest, ADamagedFileThatCannotBeMovedIsLeftAloneAndNothingIsKept) {
-  if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
   const std::string garbage(2048, '\x33');
   WriteBytes(file, garbage);
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  {
-    UserStore store(file);
-    ASSERT_TRUE(store.damage().has_value());
-    EXPECT_TRUE(store.memory_only());
-    EXPECT_TRUE(store.damage()->kept_as.empty());
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const fs::path store_file = file;
+  EXPECT_TRUE(RunWithoutRoot([&store_file] {
+    UserStore store(store_file);
+    if (!store.damage() || !store.memory_only() || !store.damage()->kept_as.empty()) return false;
+    if (store.damage()->Message().find("left as it is") == std::string::npos) return false;
+    // The game goes on with values in memory.
     store.OpenKey(kProgramKey, true)->WriteInteger("LastUser", 4);
-    EXPECT_EQ(store.OpenKey(kProgramKey, false)->ReadInteger("LastUser"), 4);
-  }
+    return store.OpenKey(kProgramKey, false)->ReadInteger("LastUser") == 4;
+  }));
   fs::permissions(dir.path(), fs::perms::owner_all);
   EXPECT_TRUE(FileBytes(file) == garbage);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(UserStoreTest, AStoreWithoutWriteRightsIsAnErrorAndKeepsItsValues) {
+  { UserStore(file).OpenKey(kProgramKey, true)->WriteInteger("LastUser", 2); }
+  const fs::path store_file = file;
+  const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(file, read_only);
+
+  // A read-only file in a folder open to all: it opens and reads, and a write is an error.
+  fs::permissions(dir.path(), fs::perms::all);
+  EXPECT_TRUE(RunWithoutRoot([&store_file] {
+    UserStore store(store_file);
+    if (store.damage()) return false;
+    StoreKey key = *store.OpenKey(kProgramKey, false);
+    if (key.ReadInteger("LastUser") != 2) return false;
+    try {
+      key.WriteInteger("LastUser", 3);
+    } catch (const StoreError&) {
+      return key.ReadInteger("LastUser") == 2;
+    }
+    return false;
+  }));
+
+  // A read-only file in a read-only folder: the journal cannot be made, so opening is an error
+  // (the program then goes on with a store in memory); the file is not taken for damaged.
+  fs::remove(file.string() + "-wal");
+  fs::remove(file.string() + "-shm");
+  fs::permissions(dir.path(), read_only | exec);
+  EXPECT_TRUE(RunWithoutRoot([&store_file] {
+    try {
+      UserStore store(store_file);
+    } catch (const StoreError&) {
+      return true;
+    }
+    return false;
+  }));
+
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  UserStore store(file);
+  EXPECT_FALSE(store.damage().has_value());
+  EXPECT_EQ(store.OpenKey(kProgramKey, false)->ReadInteger("LastUser"), 2);
 }
 
 TEST_F(UserStoreTest, TheSampleSaveReadsBackAsWritten) {
