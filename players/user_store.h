@@ -8,8 +8,9 @@
 //
 // Every single operation is its own transaction. A StoreTransaction groups several (a saved game,
 // a score table, the writes at program close) so that another reader, or the store after a crash,
-// sees all of them or none. The file uses a write-ahead journal and waits for a busy file, so two
-// running programs may share it.
+// sees all of them or none; around a group of reads (loading a saved game) it gives one state of
+// the file, never half of another program's save. The file uses a write-ahead journal and waits
+// for a busy file (kBusyTimeout), so two running programs may share it.
 //
 // A file that is not a database of this store (garbage, truncated, from a newer version) is never
 // written to: it is renamed aside and the store starts empty; DamageReport tells the program once.
@@ -77,7 +78,9 @@ class UserStore {
   // A store in memory, gone with the object (the headless driver, tests).
   UserStore();
   // The store in `file`, created with its folder when missing. A damaged file is moved aside
-  // (see damage()). Throws StoreError when the file cannot be opened at all.
+  // (see damage()). Throws StoreError when the file cannot be opened at all (no rights to it or
+  // its folder, a folder in its place, busy for longer than kBusyTimeout); the file stays as it
+  // was, and the program may go on with a store in memory.
   explicit UserStore(const std::filesystem::path& file);
   ~UserStore();
   UserStore(const UserStore&) = delete;
@@ -161,7 +164,10 @@ class StoreKey {
 
 // One transaction over the store for as long as the scope lives: Commit() makes its writes
 // visible at once; leaving the scope without Commit() (an exception, an early return) undoes
-// them. Scopes nest: an inner scope commits into the outer one.
+// them. Scopes nest: an inner scope commits into the outer one, and the outermost scope decides.
+// The outermost scope takes the file's write lock at once, so it waits for (rather than fails
+// against) another program's save; a scope that cannot get the lock in kBusyTimeout throws
+// StoreError.
 class StoreTransaction {
  public:
   explicit StoreTransaction(UserStore& store);
