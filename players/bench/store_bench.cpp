@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "saved_game_sample.h"
+#include "store_layout.h"
 #include "store_temp_dir.h"
 #include "user_store.h"
 
@@ -16,6 +17,30 @@ void BM_SaveDozenValues(benchmark::State& state) {
   for (auto _ : state) testing::WriteSampleSave(store, testing::MakeSampleSave(++generation));
 }
 BENCHMARK(BM_SaveDozenValues);
+
+// The same twelve writes, each its own transaction: what the save would cost without one scope.
+void BM_SaveDozenValuesOneByOne(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  StoreKey key = *store.OpenKey(PlayerKey(2), true);
+  std::int32_t generation = 0;
+  for (auto _ : state) {
+    const testing::SampleSave save = testing::MakeSampleSave(++generation);
+    store.OpenKey(kProgramKey, true)->WriteInteger("LastUser", save.LastUser);
+    key.WriteString("SaveP", save.SaveP);
+    key.WriteInteger("UserBalls", save.UserBalls);
+    key.WriteInteger("UserSkin", save.UserSkin);
+    key.WriteString("SaveC", save.SaveC);
+    key.WriteInteger("PktC", save.PktC);
+    key.WriteString("SaveB", save.SaveB);
+    key.WriteInteger("Punkty", save.Punkty);
+    key.WriteString("N0", save.N0);
+    key.WriteInteger("P0", save.P0);
+    key.WriteInteger("TB1", save.TB1);
+    key.WriteInteger("Vantor", save.Vantor);
+  }
+}
+BENCHMARK(BM_SaveDozenValuesOneByOne);
 
 void BM_ReadDozenValues(benchmark::State& state) {
   testing::StoreTempDir dir;
