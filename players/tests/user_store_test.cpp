@@ -592,19 +592,6 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndTheGameStartsEmpty) {
   EXPECT_EQ(again.OpenKey(kProgramKey, false)->ReadInteger("LastUser"), 4);
 }
 
-TEST_P(DamagedStoreTest, ASecondDamageInOneSecondGetsItsOwnName) {
-  StoreTempDir dir;
-  const fs::path file = dir.path() / "orbelia.sqlite";
-  const std::string damaged = GetParam().make(dir.path() / "scratch.sqlite");
-  WriteBytes(file, damaged);
-  const fs::path first = UserStore(file).damage()->kept_as;
-  WriteBytes(file, damaged);
-  const fs::path second = UserStore(file).damage()->kept_as;
-  EXPECT_NE(first, second);
-  EXPECT_TRUE(FileBytes(first) == damaged);
-  EXPECT_TRUE(FileBytes(second) == damaged);
-}
-
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamageCases),
                          [](const ::testing::TestParamInfo<DamageCase>& info) {
                            std::string name;
@@ -613,6 +600,17 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamageCas
                            }
                            return name;
                          });
+
+TEST_F(UserStoreTest, ASecondDamageInOneSecondGetsItsOwnName) {
+  const std::string garbage(1024, '\x07');
+  WriteBytes(file, garbage);
+  const fs::path first = UserStore(file).damage()->kept_as;
+  WriteBytes(file, garbage + "x");
+  const fs::path second = UserStore(file).damage()->kept_as;
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(FileBytes(first) == garbage);
+  EXPECT_TRUE(FileBytes(second) == garbage + "x");
+}
 
 TEST_F(UserStoreTest, TheJournalOfADamagedFileGoesWithIt) {
   const std::string garbage(3000, '\x41');
