@@ -1,15 +1,19 @@
 #include "user_store.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace orbelia {
@@ -46,6 +50,35 @@ const char* const kCreateSchema =
     "  PRIMARY KEY (path, name)"
     ") WITHOUT ROWID;"
     "PRAGMA user_version = 1;";
+
+// Holds the store's folder locked while a program opens the store, so that two programs that
+// find one damaged file do not both move files aside (the second would move the first one's new
+// store). Only opening takes it; the database has its own locks for everything after.
+class FolderLock {
+ public:
+  FolderLock(const fs::path& folder, std::chrono::milliseconds patience) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+      throw StoreError("cannot open the folder " + folder.string() + ": " +
+                       std::generic_category().message(errno));
+    }
+    const auto give_up = std::chrono::steady_clock::now() + patience;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) break;  // no locks here: go on without
+      if (std::chrono::steady_clock::now() >= give_up) {
+        ::close(fd_);
+        throw StoreError("another program keeps the folder " + folder.string() + " locked");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  ~FolderLock() { ::close(fd_); }  // closing releases the lock
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
@@ -191,6 +224,7 @@ void UserStore::OpenFile(const fs::path& file) {
   if (error) {
     throw StoreError("cannot create the folder of " + file.string() + ": " + error.message());
   }
+  const FolderLock lock(file.has_parent_path() ? file.parent_path() : fs::path("."), kBusyTimeout);
   std::optional<std::string> problem;
   try {
     Connect(file.string(), false);

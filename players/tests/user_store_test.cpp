@@ -612,6 +612,45 @@ TEST_F(UserStoreTest, ASecondDamageInOneSecondGetsItsOwnName) {
   EXPECT_TRUE(FileBytes(second) == garbage + "x");
 }
 
+TEST_F(UserStoreTest, ProgramsThatFindOneDamagedFileTogetherMoveItOnce) {
+  const int kPrograms = 4;
+  for (int round = 0; round < 15; ++round) {
+    SCOPED_TRACE(round);
+    WriteBytes(file, std::string(4096, static_cast<char>('a' + round)));
+    std::atomic<int> waiting{kPrograms};
+    std::atomic<int> reports{0};
+    std::vector<std::thread> programs;
+    for (int i = 0; i < kPrograms; ++i) {
+      programs.emplace_back([&, i] {
+        --waiting;
+        while (waiting.load() > 0) std::this_thread::yield();
+        try {
+          UserStore store(file);
+          if (store.damage()) ++reports;
+          store.OpenKey(kProgramKey, true)->WriteInteger("Program" + std::to_string(i), round);
+        } catch (const std::exception& error) {
+          ADD_FAILURE() << error.what();
+        }
+      });
+    }
+    for (auto& program : programs) program.join();
+    EXPECT_EQ(reports.load(), 1);
+    // Every program wrote into the one new store, none into a file moved aside.
+    UserStore store(file);
+    for (int i = 0; i < kPrograms; ++i) {
+      EXPECT_EQ(store.OpenKey(kProgramKey, false)->TryReadInteger("Program" + std::to_string(i)),
+                round);
+    }
+    store.DeleteKey(kProgramKey);
+  }
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    kept += name.find(".damaged-") != std::string::npos && name.find("-wal") == std::string::npos;
+  }
+  EXPECT_EQ(kept, 15);
+}
+
 TEST_F(UserStoreTest, TheJournalOfADamagedFileGoesWithIt) {
   const std::string garbage(3000, '\x41');
   const std::string journal = "a journal that belongs to the damaged file";
