@@ -58,10 +58,7 @@ class FolderLock {
  public:
   FolderLock(const fs::path& folder, std::chrono::milliseconds patience) {
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) {
-      throw StoreError("cannot open the folder " + folder.string() + ": " +
-                       std::generic_category().message(errno));
-    }
+    if (fd_ < 0) return;  // a folder we may not list: SQLite says what else is wrong
     const auto give_up = std::chrono::steady_clock::now() + patience;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       if (errno != EWOULDBLOCK && errno != EINTR) break;  // no locks here: go on without
@@ -72,7 +69,9 @@ class FolderLock {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
-  ~FolderLock() { ::close(fd_); }  // closing releases the lock
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
