@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -371,21 +372,20 @@ void UserStore::MoveAside(const fs::path& file, std::string reason) {
   for (int n = 1; n < 1000; ++n) {
     fs::path candidate = n == 1 ? fs::path(stamp) : fs::path(stamp + "-" + std::to_string(n));
     if (fs::exists(candidate, error) || fs::exists(candidate.string() + "-wal", error)) continue;
-    // link() fails instead of replacing a file that appeared meanwhile.
-    if (::link(file.c_str(), candidate.c_str()) != 0) {
-      if (errno == EEXIST) continue;
+    // Never replaces a file of that name. The candidate was checked just now, under the folder
+    // lock, for the file systems that do not know the flag.
+    int moved = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+      moved = ::rename(file.c_str(), candidate.c_str());
+    }
+    if (moved == 0) {
+      report.kept_as = candidate;
       break;
     }
-    if (::unlink(file.c_str()) != 0) {
-      ::unlink(candidate.c_str());
-      break;
-    }
-    report.kept_as = candidate;
-    break;
+    if (errno != EEXIST) break;
   }
   if (report.kept_as.empty()) {
-    // Could not be moved (no rights, no hard links): leave the file alone and keep this run's
-    // values in memory only.
+    // Could not be moved (no rights): leave the file alone and keep this run's values in memory.
     memory_only_ = true;
   } else {
     // The journal belongs to the kept file; the shared-memory index is rebuilt from it.
