@@ -431,14 +431,15 @@ bool UserStore::KeyRowExists(const std::string& canonical) {
 
 std::optional<StoreKey> UserStore::OpenKey(std::string_view path, bool can_create) {
   std::string canonical = CanonicalKeyPath(path);
+  if (KeyRowExists(canonical)) return StoreKey(*this, std::move(canonical));
   if (can_create) {
+    // Only a missing key costs a write: opening for writing works on a store that refuses writes.
     StoreTransaction transaction(*this);
     CreateKey(canonical);
     transaction.Commit();
-  } else if (!KeyRowExists(canonical)) {
-    return std::nullopt;
+    return StoreKey(*this, std::move(canonical));
   }
-  return StoreKey(*this, std::move(canonical));
+  return std::nullopt;
 }
 
 bool UserStore::KeyExists(std::string_view path) {

@@ -718,7 +718,8 @@ TEST_F(UserStoreTest, AStoreWithoutWriteRightsIsAnErrorAndKeepsItsValues) {
   EXPECT_TRUE(RunWithoutRoot([&store_file] {
     UserStore store(store_file);
     if (store.damage()) return false;
-    StoreKey key = *store.OpenKey(kProgramKey, false);
+    // Opening an existing key for writing is no write.
+    StoreKey key = *store.OpenKey(kProgramKey, true);
     if (key.ReadInteger("LastUser") != 2) return false;
     try {
       key.WriteInteger("LastUser", 3);
