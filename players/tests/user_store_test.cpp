@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -556,6 +557,10 @@ const DamageCase kDamageCases[] = {
        return SqliteFileBytes(scratch, "DROP TABLE store_values");
      }},
 };
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+  *out << damage.label;
+}
 
 class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {};
 
