@@ -1,0 +1,84 @@
+// Time of a saved game's dozen values written in one transaction and read back, and of opening
+// the store, on a file in the temporary folder.
+#include <benchmark/benchmark.h>
+
+#include "saved_game_sample.h"
+#include "store_layout.h"
+#include "store_temp_dir.h"
+#include "user_store.h"
+
+namespace orbelia {
+namespace {
+
+void BM_SaveDozenValues(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  std::int32_t generation = 0;
+  for (auto _ : state) testing::WriteSampleSave(store, testing::MakeSampleSave(++generation));
+}
+BENCHMARK(BM_SaveDozenValues);
+
+// The same twelve writes, each its own transaction: what the save would cost without one scope.
+void BM_SaveDozenValuesOneByOne(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  StoreKey key = *store.OpenKey(PlayerKey(2), true);
+  std::int32_t generation = 0;
+  for (auto _ : state) {
+    const testing::SampleSave save = testing::MakeSampleSave(++generation);
+    store.OpenKey(kProgramKey, true)->WriteInteger("LastUser", save.LastUser);
+    key.WriteString("SaveP", save.SaveP);
+    key.WriteInteger("UserBalls", save.UserBalls);
+    key.WriteInteger("UserSkin", save.UserSkin);
+    key.WriteString("SaveC", save.SaveC);
+    key.WriteInteger("PktC", save.PktC);
+    key.WriteString("SaveB", save.SaveB);
+    key.WriteInteger("Punkty", save.Punkty);
+    key.WriteString("N0", save.N0);
+    key.WriteInteger("P0", save.P0);
+    key.WriteInteger("TB1", save.TB1);
+    key.WriteInteger("Vantor", save.Vantor);
+  }
+}
+BENCHMARK(BM_SaveDozenValuesOneByOne);
+
+void BM_ReadDozenValues(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  testing::WriteSampleSave(store, testing::MakeSampleSave(1));
+  for (auto _ : state) benchmark::DoNotOptimize(testing::ReadSampleSave(store));
+}
+BENCHMARK(BM_ReadDozenValues);
+
+// The same reads seeing one state of the file, as a load that must not meet half of a save.
+void BM_ReadDozenValuesInOneTransaction(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  UserStore store(dir.path() / "orbelia.sqlite");
+  testing::WriteSampleSave(store, testing::MakeSampleSave(1));
+  for (auto _ : state) {
+    StoreTransaction transaction(store);
+    benchmark::DoNotOptimize(testing::ReadSampleSave(store));
+    transaction.Commit();
+  }
+}
+BENCHMARK(BM_ReadDozenValuesInOneTransaction);
+
+void BM_OpenStore(benchmark::State& state) {
+  testing::StoreTempDir dir;
+  const auto file = dir.path() / "orbelia.sqlite";
+  {
+    UserStore store(file);
+    for (int slot = 1; slot <= 5; ++slot)
+      testing::WriteSampleSave(store, testing::MakeSampleSave(slot));
+  }
+  for (auto _ : state) {
+    UserStore store(file);
+    benchmark::DoNotOptimize(store.KeyExists("\\Software\\Orbelia"));
+  }
+}
+BENCHMARK(BM_OpenStore);
+
+}  // namespace
+}  // namespace orbelia
+
+BENCHMARK_MAIN();
