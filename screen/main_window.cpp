@@ -18,6 +18,7 @@
 #include "frame_clock.h"
 #include "full_screen_host.h"
 #include "input_gate.h"
+#include "key_focus.h"
 #include "model_timers.h"
 
 namespace orbelia {
@@ -48,6 +49,7 @@ TForm1::TForm1(GameSession& session)
   dxdraw_->setObjectName(QStringLiteral("DXDraw"));
   dxdraw_->hide();
   bonusView_ = new BonusPanelView(this, session_);
+  focus_ = new KeyFocus(*this);
 
   clock_ = new FrameClock(
       game_.state.DXTimer.interval, [this] { return RunFrame(); }, this);
@@ -304,10 +306,31 @@ void TForm1::BoardReleased(QPoint pos) {
   session_.ReleaseOnBoard(pos.x(), pos.y());
 }
 
+bool TForm1::focusNextPrevChild(bool next) {
+  focus_->Step(next);
+  return true;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && FullScreen()) {
     BtnFullscreenClick();
     return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A button in focus takes the press; otherwise it acts on the board.
+      if (!focus_->Press()) session_.ActOnKeyCursor();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      focus_->Clear();  // back to the board
+      break;
+    default:
+      break;
   }
   switch (event->key()) {
     case Qt::Key_Left:
@@ -321,11 +344,6 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Down:
       session_.MoveKeyCursor(0, 1);
-      return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      session_.ActOnKeyCursor();
       return;
     default:
       break;

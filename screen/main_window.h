@@ -26,6 +26,7 @@ class BonusPanelView;
 class FrameClock;
 class FullScreenHost;
 class InputGate;
+class KeyFocus;
 class ModelTimers;
 
 class TForm1 : public QWidget, private SessionView {
@@ -53,6 +54,8 @@ class TForm1 : public QWidget, private SessionView {
   void BtnFullscreenClick();
   void BtnHide2Click();
   bool FullScreen() const;
+  // The keyboard's focus over the buttons (Tab, Shift+Tab; Space or Enter presses).
+  KeyFocus& Focus() { return *focus_; }
   // The view that shows the scene while full screen lasts, or null.
   QGraphicsView* FullScreenView() const;
 
@@ -76,6 +79,7 @@ class TForm1 : public QWidget, private SessionView {
   void Activated();
 
  protected:
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -109,6 +113,7 @@ class TForm1 : public QWidget, private SessionView {
   InputGate* gate_ = nullptr;
   QTimer* zmienGraf_ = nullptr;
   std::vector<QPointer<QWidget>> hiddenWithMe_;  // hidden by "Schowaj", back with this window
+  KeyFocus* focus_ = nullptr;
   std::unique_ptr<FullScreenHost> fullScreen_;
   WindowDrag drag_;
   std::vector<QPointer<QWidget>> companions_;

@@ -17,9 +17,11 @@
 #include "about_window.h"
 #include "board_surface.h"
 #include "bonus_panel.h"
+#include "controls/vt_png_button.h"
 #include "frame_clock.h"
 #include "game.h"
 #include "headless.h"
+#include "key_focus.h"
 #include "main_window.h"
 #include "program.h"
 #include "recording_output.h"
@@ -279,6 +281,47 @@ TEST_F(PlayOnXvfb, AMoveWithTheKeysAlone) {
   x.Key("Return");
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return state().BoardGrid[CellIndex(7, 6)].color == 3 && AtRest(); }, 5000));
+}
+
+// A strike and a bonus press with the keys alone: the fifth ball is sent into its line with the
+// arrows and Space, then Tab brings the focus to "Super Bonus" and Space presses it.
+TEST_F(PlayOnXvfb, AStrikeAndABonusWithTheKeysAlone) {
+  LayBoard(
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "111100000"
+      "000000000"
+      "000010000"
+      "000000000"
+      "000000000");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window().isActiveWindow() && AtRest(); }, 3000));
+  for (const char* key : {"Down", "Down", "Down", "space", "Up", "Up", "Return"}) {
+    x.Key(key);
+    QTest::qWait(30);
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return state().BoardGrid[CellIndex(1, 5)].color == 0 && AtRest(); }, 5000))
+      << "the line of five was not struck";
+  EXPECT_GT(state().Punkty.Tag, 0);
+
+  program.bonusPanel().AwardBonus(19);
+  window().Refresh();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().SuperBonus.enabled; }, 3000));
+  for (int i = 0; i < 40 && !(window().Focus().Current() &&
+                              window().Focus().Current()->objectName() == "SuperBonus");
+       ++i) {
+    x.Key("Tab");
+    QTest::qWait(20);
+  }
+  ASSERT_NE(window().Focus().Current(), nullptr);
+  ASSERT_EQ(window().Focus().Current()->objectName(), QStringLiteral("SuperBonus"));
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_key_focus.png")));
+  x.Key("space");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !state().SuperBonus.enabled; }, 3000));
+  EXPECT_TRUE(state().Bonus1.enabled);
 }
 
 TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {

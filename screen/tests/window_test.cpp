@@ -11,6 +11,7 @@
 #include "about_window.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
+#include "key_focus.h"
 #include "screen_fixture.h"
 #include "site_address.h"
 
@@ -141,6 +142,38 @@ TEST_F(ScreenTest, ArrowKeysAndSpacePlayOnTheBoard) {
   EXPECT_EQ(state().KulkaAnim.Tag, CellIndex(5, 3));
   ClickBoard(CellCentre(1, 9));
   EXPECT_FALSE(k.visible);
+}
+
+// Tab walks the shown, enabled buttons in reading order and comes round again; Shift+Tab walks
+// back; Space presses the button in focus as a click does; an arrow key returns to the board.
+TEST_F(ScreenTest, TabWalksTheButtonsAndSpacePressesTheOneInFocus) {
+  ShowWithBoard();
+  KeyFocus& focus = window().Focus();
+  const std::vector<TVtPngButton*> order = focus.Order();
+  ASSERT_GT(order.size(), 10u);
+  for (size_t i = 1; i < order.size(); ++i) {
+    const QPoint a = order[i - 1]->pos(), b = order[i]->pos();
+    EXPECT_TRUE(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x())) << i;
+  }
+  for (size_t i = 0; i < order.size(); ++i) {
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_EQ(focus.Current(), order[i]) << i;
+  }
+  QTest::keyClick(&window(), Qt::Key_Tab);
+  EXPECT_EQ(focus.Current(), order.front());
+  QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focus.Current(), order.back());
+
+  while (focus.Current() && focus.Current()->objectName() != QStringLiteral("BtnLevel2"))
+    QTest::keyClick(&window(), Qt::Key_Tab);
+  ASSERT_NE(focus.Current(), nullptr);
+  QTest::keyClick(&window(), Qt::Key_Space);
+  EXPECT_TRUE(state().BtnLevel2.down);
+  EXPECT_TRUE(state().TimerTrening.enabled);
+
+  QTest::keyClick(&window(), Qt::Key_Left);
+  EXPECT_EQ(focus.Current(), nullptr);
+  EXPECT_TRUE(state().KeyCursor.visible);
 }
 
 TEST_F(ScreenTest, ClosingStopsTheFramesAndTheBoard) {
