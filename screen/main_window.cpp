@@ -17,6 +17,7 @@
 #include "cursor_shape.h"
 #include "frame_clock.h"
 #include "full_screen_host.h"
+#include "help_window.h"
 #include "input_gate.h"
 #include "key_focus.h"
 #include "model_timers.h"
@@ -106,6 +107,8 @@ void TForm1::ConnectControls() {
     });
   }
   connect(c_.BtnClose, &TVtPngButton::OnClick, this, &TForm1::BtnCloseClick);
+  if (auto* help = qobject_cast<TVtPngButton*>(Control(QStringLiteral("BtnHelp"))))
+    connect(help, &TVtPngButton::OnClick, this, &TForm1::ShowHelp);
   // Queued: leaving full screen takes the scene out of the view that delivers this very click.
   connect(c_.BtnFullscreen, &TVtPngButton::OnClick, this, &TForm1::BtnFullscreenClick,
           Qt::QueuedConnection);
@@ -306,6 +309,13 @@ void TForm1::BoardReleased(QPoint pos) {
   session_.ReleaseOnBoard(pos.x(), pos.y());
 }
 
+void TForm1::ShowHelp() {
+  if (!help_) help_ = new HelpWindow(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
 bool TForm1::focusNextPrevChild(bool next) {
   focus_->Step(next);
   return true;
@@ -317,6 +327,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   switch (event->key()) {
+    case Qt::Key_F1:
+      ShowHelp();
+      return;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -25,6 +25,7 @@ class BoardSurface;
 class BonusPanelView;
 class FrameClock;
 class FullScreenHost;
+class HelpWindow;
 class InputGate;
 class KeyFocus;
 class ModelTimers;
@@ -56,6 +57,9 @@ class TForm1 : public QWidget, private SessionView {
   bool FullScreen() const;
   // The keyboard's focus over the buttons (Tab, Shift+Tab; Space or Enter presses).
   KeyFocus& Focus() { return *focus_; }
+  // F1 and the "?" button: the help window, created when first asked for.
+  void ShowHelp();
+  HelpWindow* Help() const { return help_; }
   // The view that shows the scene while full screen lasts, or null.
   QGraphicsView* FullScreenView() const;
 
@@ -113,6 +117,7 @@ class TForm1 : public QWidget, private SessionView {
   InputGate* gate_ = nullptr;
   QTimer* zmienGraf_ = nullptr;
   std::vector<QPointer<QWidget>> hiddenWithMe_;  // hidden by "Schowaj", back with this window
+  HelpWindow* help_ = nullptr;                   // a window of its own, owned here
   KeyFocus* focus_ = nullptr;
   std::unique_ptr<FullScreenHost> fullScreen_;
   WindowDrag drag_;

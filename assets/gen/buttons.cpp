@@ -98,6 +98,8 @@ LookItems drawButtons() {
                       {}};
   addCandy(items, "BtnRestart", "new-game button, icon and label in the picture", restart);
 
+  addCandy(items, "BtnHelp", "help button; caption \"?\" drawn by the control",
+           captionButton({30, 30}, QColor(0x9c, 0xc8, 0xff)));
   addCandy(items, "BtnSetting", "settings button; caption drawn by the control",
            captionButton({182, 49}, QColor(0x8e, 0xe4, 0xc6), icons::gear, QRectF(10, 11, 27, 27)));
   addCandy(

@@ -90,6 +90,7 @@ TEST(BuiltinLookPictures, EveryButtonHasFourStatesAtItsSize) {
       {"Bonus3", {152, 15}},         {"Bonus9", {152, 16}},       {"Bonus7", {152, 20}},
       {"Bonus5", {86, 16}},          {"Bonus4", {152, 15}},       {"Bonus6", {152, 15}},
       {"Bonus8", {17, 17}},          {"SuperBonus", {152, 16}},   {"Bonus1", {44, 4}},
+      {"BtnHelp", {30, 30}},
   };
   std::set<QString> named;
   for (const orbelia::skin::WindowTable* window : orbelia::skin::BuiltinWindowTables())

@@ -21,6 +21,7 @@
 #include "frame_clock.h"
 #include "game.h"
 #include "headless.h"
+#include "help_window.h"
 #include "key_focus.h"
 #include "main_window.h"
 #include "program.h"
@@ -322,6 +323,15 @@ TEST_F(PlayOnXvfb, AStrikeAndABonusWithTheKeysAlone) {
   x.Key("space");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !state().SuperBonus.enabled; }, 3000));
   EXPECT_TRUE(state().Bonus1.enabled);
+}
+
+TEST_F(PlayOnXvfb, F1ShowsTheHelp) {
+  x.Key("F1");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window().Help() && window().Help()->isVisible(); }, 3000));
+  QTest::qWait(300);
+  Grab(*window().Help()).save(ScreenshotPath(QStringLiteral("help_window.png")));
+  window().Help()->hide();
 }
 
 TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {

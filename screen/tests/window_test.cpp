@@ -4,13 +4,14 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QUrl>
-
 #include <string>
 
 #include "about_window.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
+#include "help_window.h"
 #include "key_focus.h"
 #include "screen_fixture.h"
 #include "site_address.h"
@@ -174,6 +175,36 @@ TEST_F(ScreenTest, TabWalksTheButtonsAndSpacePressesTheOneInFocus) {
   QTest::keyClick(&window(), Qt::Key_Left);
   EXPECT_EQ(focus.Current(), nullptr);
   EXPECT_TRUE(state().KeyCursor.visible);
+}
+
+// F1 and the "?" button open the help; both languages name every bonus and show every picture
+// they refer to.
+TEST_F(ScreenTest, HelpOpensFromF1AndItsButtonWithEveryPicture) {
+  ShowWithBoard();
+  QTest::keyClick(&window(), Qt::Key_F1);
+  ASSERT_NE(window().Help(), nullptr);
+  EXPECT_TRUE(window().Help()->isVisible());
+  window().Help()->hide();
+  auto* button = qobject_cast<TVtPngButton*>(window().Control(QStringLiteral("BtnHelp")));
+  ASSERT_NE(button, nullptr);
+  button->Click();
+  EXPECT_TRUE(window().Help()->isVisible());
+
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Polish");
+    const QString text = HelpWindow::Text(english);
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* bonus : {"Inne Kolory", "Dwa Ruchy", "Cofnij Ruch", "Usuń", "Skasuj",
+                              "Punkty x3", "4 wystarczą", "Czarna", "Super Bonus"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(bonus))) << bonus;
+    const QRegularExpression image(QStringLiteral("src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const QRegularExpressionMatch& m : image.globalMatch(text)) {
+      ++pictures;
+      EXPECT_FALSE(QImage(m.captured(1)).isNull()) << m.captured(1).toStdString();
+    }
+    EXPECT_GE(pictures, 14);
+  }
 }
 
 TEST_F(ScreenTest, ClosingStopsTheFramesAndTheBoard) {

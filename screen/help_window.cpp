@@ -1,0 +1,34 @@
+#include "help_window.h"
+
+#include <QFile>
+#include <QLocale>
+
+// The texts are compiled into this static library, which has to register them itself.
+static void InitHelpResources() {
+  Q_INIT_RESOURCE(help);
+}
+
+namespace orbelia {
+
+HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
+  setWindowFlag(Qt::Window);
+  const bool english = English();
+  setWindowTitle(english ? QStringLiteral("Orbelia — Help") : QStringLiteral("Orbelia — Pomoc"));
+  setOpenLinks(false);
+  setHtml(Text(english));
+  resize(640, 660);
+}
+
+bool HelpWindow::English() {
+  return QLocale::system().language() != QLocale::Polish;
+}
+
+QString HelpWindow::Text(bool english) {
+  InitHelpResources();
+  QFile file(english ? QStringLiteral(":/help/help_en.html")
+                     : QStringLiteral(":/help/help_pl.html"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace orbelia

@@ -1,0 +1,20 @@
+// The help: the goal, moving, scoring, the levels, every bonus with its picture and the keys.
+// In Polish, or in English where the system's language is not Polish.
+#pragma once
+
+#include <QTextBrowser>
+
+namespace orbelia {
+
+class HelpWindow : public QTextBrowser {
+  Q_OBJECT
+ public:
+  explicit HelpWindow(QWidget* parent = nullptr);
+
+  // Whether the help speaks English here.
+  static bool English();
+  // The help's rich text in either language.
+  static QString Text(bool english);
+};
+
+}  // namespace orbelia
