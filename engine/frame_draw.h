@@ -30,6 +30,9 @@ struct FrameDraw {
   int count = 0;
   bool showFps = false;
   int cursorCell = 0;  // CellIndex of the keyboard cursor; 0 while it is hidden
+  // A refused target's flash: its cell and strength (RefusalState::kFrames down to 1); 0: none.
+  int flashCell = 0;
+  int flashLevel = 0;
   // The floating text as drawn this frame; empty when nothing is drawn.
   std::string text;
   int32_t textSize = 0;

@@ -67,13 +67,19 @@ bool Game::DXTimerTimer() {
     if (i != selected) f.add({SpriteDraw::kPlain, sprite, c.posX, c.posY - 1, 0, 0, 0});
   }
 
+  RefusalState& refusal = s.Refusal;
+  // The refused ball shakes sideways, three pixels each way, while the target flashes.
+  const int shake = refusal.framesLeft > 0 ? ((refusal.framesLeft / 2) % 2 ? 3 : -3) : 0;
   if (selected && s.BoardGrid[selected].color > 0) {
     const BoardCell& c = s.BoardGrid[selected];
     const int side = static_cast<int>(std::lround(cs * 0.9));
     f.add({SpriteDraw::kWave, static_cast<uint8_t>(c.color <= 8 ? c.color : 0),
-           (CellColumn(selected) - 1) * cs + kBallInset, (CellRow(selected) - 1) * cs + kBallInset,
-           side, side, s.FrameCounter * 10});
+           (CellColumn(selected) - 1) * cs + kBallInset + shake,
+           (CellRow(selected) - 1) * cs + kBallInset, side, side, s.FrameCounter * 10});
   }
+  f.flashCell = refusal.framesLeft > 0 ? refusal.cell : 0;
+  f.flashLevel = refusal.framesLeft;
+  if (refusal.framesLeft > 0 && --refusal.framesLeft == 0) refusal.cell = 0;
   ++s.FrameCounter;
   f.showFps = s.ShowFps != 0;
   f.cursorCell = s.KeyCursor.visible ? CellIndex(s.KeyCursor.col, s.KeyCursor.row) : 0;

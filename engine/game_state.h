@@ -34,6 +34,14 @@ struct KeyCursorState {
   int row = 5;
 };
 
+// A target the selected ball cannot reach: the cell flashes and the ball shakes for a few frames
+// beside the error sound. Only shown; neither the rules nor the saved game read it.
+struct RefusalState {
+  static constexpr int kFrames = 12;
+  int cell = 0;  // CellIndex of the refused target; 0: none
+  int framesLeft = 0;
+};
+
 // The one-step undo: bytes 1..81 the cell colours, 82..84 the announced colours, 85..94 the
 // bonus slots; and the score.
 struct UndoSnapshot {
@@ -75,6 +83,7 @@ struct GameState {
   int32_t CellSize = 56;
   FloatingTextState FloatingText;
   KeyCursorState KeyCursor;
+  RefusalState Refusal;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;
   int32_t FrameRate = 50;  // measured by the window layer; read by the floating text

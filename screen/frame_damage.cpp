@@ -49,9 +49,13 @@ QRegion FrameDamage(const FrameDraw& shown, const FrameDraw& next, const BoardAr
   // Texts are rare and large, and the frame-rate text changes every frame: paint it all.
   if (shown.showFps || next.showFps || !shown.text.empty() || !next.text.empty()) return whole;
   QRegion damage;
+  if (shown.flashCell != next.flashCell || shown.flashLevel != next.flashLevel) {
+    if (shown.flashCell > 0) damage += CellBounds(shown.flashCell, art);
+    if (next.flashCell > 0) damage += CellBounds(next.flashCell, art);
+  }
   if (shown.cursorCell != next.cursorCell) {
-    if (shown.cursorCell > 0) damage += KeyCursorBounds(shown.cursorCell, art);
-    if (next.cursorCell > 0) damage += KeyCursorBounds(next.cursorCell, art);
+    if (shown.cursorCell > 0) damage += CellBounds(shown.cursorCell, art);
+    if (next.cursorCell > 0) damage += CellBounds(next.cursorCell, art);
   }
   const int count = std::max(shown.count, next.count);
   for (int i = 0; i < count; ++i) {

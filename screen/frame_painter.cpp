@@ -3,12 +3,14 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "app_setup.h"
 #include "board_art.h"
 #include "frame_draw.h"
+#include "game_state.h"
 
 namespace orbelia {
 
@@ -58,9 +60,20 @@ void DrawKeyCursor(QPainter& p, const QRect& cell) {
   p.restore();
 }
 
+// A refused target glows red, fading over the frames of the refusal.
+void DrawFlash(QPainter& p, const QRect& cell, int level) {
+  const int alpha = std::clamp(170 * level / RefusalState::kFrames, 0, 170);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(235, 40, 40, alpha));
+  p.drawRoundedRect(QRectF(cell).adjusted(3, 3, -3, -3), 7, 7);
+  p.restore();
+}
+
 }  // namespace
 
-QRect KeyCursorBounds(int cell, const BoardArt& art) {
+QRect CellBounds(int cell, const BoardArt& art) {
   const int cs = art.cellSize;
   return {kBoardMargin + (CellColumn(cell) - 1) * cs, kBoardMargin + (CellRow(cell) - 1) * cs, cs,
           cs};
@@ -110,7 +123,8 @@ void FramePainter::Paint(QPainter& p, const FrameDraw& f, int frameRate) {
         break;
     }
   }
-  if (f.cursorCell > 0) DrawKeyCursor(p, KeyCursorBounds(f.cursorCell, *art_));
+  if (f.flashCell > 0) DrawFlash(p, CellBounds(f.flashCell, *art_), f.flashLevel);
+  if (f.cursorCell > 0) DrawKeyCursor(p, CellBounds(f.cursorCell, *art_));
   if (f.showFps) {
     QFont font = p.font();
     font.setPixelSize(PointsToPixels(kFpsPoints));

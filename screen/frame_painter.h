@@ -20,8 +20,8 @@ inline constexpr int kTurn = 256;
 inline constexpr int kWaveAmplitude = 2;
 inline constexpr int kWaveLength = 20;
 
-// The cell the keyboard cursor frames, in surface pixels.
-QRect KeyCursorBounds(int cell, const BoardArt& art);
+// A cell of the board in surface pixels.
+QRect CellBounds(int cell, const BoardArt& art);
 
 class FramePainter {
  public:

@@ -1,5 +1,9 @@
 #include "game_fixture.h"
 
+#include <set>
+
+#include "board_motion.h"
+
 namespace orbelia::test {
 namespace {
 
@@ -65,6 +69,39 @@ TEST_F(BoardInputTest, SelectMoveAndRefuse) {
   EXPECT_FALSE(game.state.KulkaAnim.visible);
   EXPECT_EQ(Color(9, 9), 2);
   EXPECT_EQ(Color(3, 1), 0);
+}
+
+// A target the ball cannot reach flashes and the ball shakes for a few frames, then the board is
+// as before; a refused click on an empty cell with nothing selected shows nothing new.
+TEST_F(BoardInputTest, UnreachableTargetFlashesAndTheBallShakes) {
+  SetUpBoard({"1", "", "", "", "....2", "...2.2", "....2"});
+  Click(3, 3);  // nothing selected: only the sound
+  game.DXTimerTimer();
+  EXPECT_EQ(game.lastFrame().flashCell, 0);
+  EXPECT_FALSE(BoardAnimates(game.state));
+
+  Click(1, 1);
+  game.DXTimerTimer();
+  const auto waveX = [&] {
+    const FrameDraw& f = game.lastFrame();
+    for (int i = 0; i < f.count; ++i)
+      if (f.sprites[i].kind == SpriteDraw::kWave) return f.sprites[i].x;
+    return -1;
+  };
+  const int rest = waveX();
+  Click(5, 6);  // enclosed
+  std::set<int> shakes;
+  for (int i = 0; i < RefusalState::kFrames; ++i) {
+    game.DXTimerTimer();
+    EXPECT_EQ(game.lastFrame().flashCell, CellIndex(5, 6)) << i;
+    EXPECT_EQ(game.lastFrame().flashLevel, RefusalState::kFrames - i) << i;
+    shakes.insert(waveX() - rest);
+  }
+  EXPECT_EQ(shakes, (std::set<int>{-3, 3}));
+  game.DXTimerTimer();
+  EXPECT_EQ(game.lastFrame().flashCell, 0);
+  EXPECT_EQ(waveX(), rest);
+  EXPECT_EQ(game.state.Refusal.framesLeft, 0);
 }
 
 TEST_F(BoardInputTest, ArmedBonusesTakeTheClick) {

@@ -41,6 +41,12 @@ FrameDraw WithCursor(FrameDraw f, int cell) {
   return f;
 }
 
+FrameDraw Flashing(FrameDraw f, int cell, int level) {
+  f.flashCell = cell;
+  f.flashLevel = level;
+  return f;
+}
+
 struct DamageCase {
   const char* what;
   std::vector<FrameDraw> frames;  // shown one after another
@@ -64,6 +70,9 @@ std::vector<DamageCase> Cases() {
       {"the keyboard cursor moves and hides",
        {WithCursor(Frame({a, b}), CellIndex(1, 1)), WithCursor(Frame({a, b}), CellIndex(2, 1)),
         WithCursor(Frame({a, b}), CellIndex(2, 2)), Frame({a, b})}},
+      {"a refused target flashes and fades",
+       {Flashing(Frame({a}), CellIndex(3, 3), 12), Flashing(Frame({a}), CellIndex(3, 3), 6),
+        Frame({a})}},
       {"the frame rate comes and goes", {Frame({a}), Frame({a}, {}, true), Frame({a})}},
   };
 }

@@ -156,6 +156,10 @@ TEST_F(PlayOnXvfb, UnreachableCellKeepsTheBallSelectedAndSoundsTheError) {
   const int errorsBefore = Played("SoundError");
   x.Click(CellOnScreen(9, 9));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Played("SoundError") > errorsBefore; }, 3000));
+  // The target flashes while the error sounds, and the flash goes by itself.
+  QTest::qWait(40);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_refused_target.png")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state().Refusal.framesLeft == 0; }, 3000));
   QTest::qWait(200);
   EXPECT_TRUE(state().KulkaAnim.visible);
   EXPECT_EQ(state().KulkaAnim.Tag, CellIndex(1, 1));
