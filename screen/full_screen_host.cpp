@@ -1,5 +1,6 @@
 #include "full_screen_host.h"
 
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -12,26 +13,38 @@ namespace orbelia {
 
 namespace {
 
-// Keeps the scene fitted and centred whatever size the screen gives the view; Esc leaves.
+// Keeps the scene fitted and centred whatever size the screen gives the view; Esc leaves, and
+// every other key goes to the scene's window as if it had the keyboard itself (Tab included).
 class FittingView : public QGraphicsView {
  public:
-  FittingView(QGraphicsScene* scene, std::function<void()> escape)
-      : QGraphicsView(scene), escape_(std::move(escape)) {}
+  FittingView(QWidget& keys, std::function<void()> escape)
+      : QGraphicsView(static_cast<QGraphicsScene*>(nullptr)),
+        keys_(keys),
+        escape_(std::move(escape)) {}
+
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && escape_) {
+        escape_();
+        return true;
+      }
+      QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                     key->count());
+      QCoreApplication::sendEvent(&keys_, &copy);
+      return true;
+    }
+    return QGraphicsView::event(event);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QGraphicsView::resizeEvent(event);
     if (scene()) fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
   }
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && escape_) {
-      escape_();
-      return;
-    }
-    QGraphicsView::keyPressEvent(event);
-  }
 
  private:
+  QWidget& keys_;
   std::function<void()> escape_;
 };
 
@@ -46,7 +59,7 @@ FullScreenHost::~FullScreenHost() {
 
 void FullScreenHost::Enter() {
   if (proxy_) return;
-  view_ = std::make_unique<FittingView>(nullptr, leaveRequested_);
+  view_ = std::make_unique<FittingView>(scene_, leaveRequested_);
   graphics_ = new QGraphicsScene(view_.get());
   graphics_->setBackgroundBrush(Qt::black);
   view_->setScene(graphics_);

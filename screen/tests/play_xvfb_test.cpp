@@ -361,6 +361,10 @@ TEST_F(FullScreenOnXvfb, LeftByItsButtonByEscAndByHide) {
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
     Enter();
+    // The keys reach the game while full screen shows it.
+    state().KeyCursor.visible = false;
+    x.Key("Right");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().KeyCursor.visible; }, 3000));
     way.leave();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window().FullScreen(); }, 3000));
     QTest::qWait(100);
