@@ -22,23 +22,8 @@ BENCHMARK(BM_SaveDozenValues);
 void BM_SaveDozenValuesOneByOne(benchmark::State& state) {
   testing::StoreTempDir dir;
   UserStore store(dir.path() / "orbelia.sqlite");
-  StoreKey key = *store.OpenKey(PlayerKey(2), true);
   std::int32_t generation = 0;
-  for (auto _ : state) {
-    const testing::SampleSave save = testing::MakeSampleSave(++generation);
-    store.OpenKey(kProgramKey, true)->WriteInteger("LastUser", save.LastUser);
-    key.WriteString("SaveP", save.SaveP);
-    key.WriteInteger("UserBalls", save.UserBalls);
-    key.WriteInteger("UserSkin", save.UserSkin);
-    key.WriteString("SaveC", save.SaveC);
-    key.WriteInteger("PktC", save.PktC);
-    key.WriteString("SaveB", save.SaveB);
-    key.WriteInteger("Punkty", save.Punkty);
-    key.WriteString("N0", save.N0);
-    key.WriteInteger("P0", save.P0);
-    key.WriteInteger("TB1", save.TB1);
-    key.WriteInteger("Vantor", save.Vantor);
-  }
+  for (auto _ : state) testing::WriteSampleValues(store, testing::MakeSampleSave(++generation));
 }
 BENCHMARK(BM_SaveDozenValuesOneByOne);
 

@@ -49,6 +49,11 @@ SampleSave MakeSampleSave(std::int32_t generation) {
 
 void WriteSampleSave(UserStore& store, const SampleSave& save) {
   StoreTransaction transaction(store);
+  WriteSampleValues(store, save);
+  transaction.Commit();
+}
+
+void WriteSampleValues(UserStore& store, const SampleSave& save) {
   store.OpenKey(kProgramKey, true)->WriteInteger("LastUser", save.LastUser);
   StoreKey key = *store.OpenKey(PlayerKey(kSlot), true);
   key.WriteString("SaveP", save.SaveP);
@@ -62,7 +67,6 @@ void WriteSampleSave(UserStore& store, const SampleSave& save) {
   key.WriteInteger("P0", save.P0);
   key.WriteInteger("TB1", save.TB1);
   key.WriteInteger("Vantor", save.Vantor);
-  transaction.Commit();
 }
 
 std::optional<SampleSave> ReadSampleSave(UserStore& store) {

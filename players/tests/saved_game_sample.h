@@ -26,6 +26,8 @@ std::int32_t SampleChecksum(const SampleSave& save);
 
 // Writes all twelve values in one transaction.
 void WriteSampleSave(UserStore& store, const SampleSave& save);
+// The same twelve writes, each its own transaction (or part of the caller's).
+void WriteSampleValues(UserStore& store, const SampleSave& save);
 // Nothing when the player's key does not exist; missing values read as their defaults.
 std::optional<SampleSave> ReadSampleSave(UserStore& store);
 
