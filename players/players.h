@@ -1,0 +1,33 @@
+// The players subsystem as one piece: the score list, the saved games and the player roster,
+// wired to one game session and one store. The program and the headless driver each make one.
+#pragma once
+
+#include "look_choice.h"
+#include "player_roster.h"
+#include "saved_games.h"
+#include "score_list.h"
+
+namespace orbelia {
+
+class Players {
+ public:
+  // Plugs the score list into the session. The session and the store must outlive this object;
+  // `look` may be null (the choice is then kept here).
+  Players(GameSession& session, UserStore& store, LookChoice* look = nullptr);
+  ~Players();
+  Players(const Players&) = delete;
+  Players& operator=(const Players&) = delete;
+
+  ScoreList& scores() { return scores_; }
+  SavedGames& games() { return games_; }
+  PlayerRoster& roster() { return roster_; }
+
+ private:
+  GameSession& session_;
+  LookChoice ownLook_;
+  ScoreList scores_;
+  SavedGames games_;
+  PlayerRoster roster_;
+};
+
+}  // namespace orbelia

@@ -1,0 +1,37 @@
+// The named players' saved games: ZapiszUsera writes the current game into the player's key,
+// WczytajUsera puts a player's table, look and saved game back (or sets up a new player).
+#pragma once
+
+namespace orbelia {
+
+class GameSession;
+class LookChoice;
+class ScoreList;
+class UserStore;
+
+class SavedGames {
+ public:
+  // Everything must outlive this object.
+  SavedGames(GameSession& session, UserStore& store, ScoreList& scores, LookChoice& look);
+
+  // Saves the game of `slot`; nothing for the guest. Stops the game's timers; the next load
+  // starts those the saved game asks for.
+  void ZapiszUsera(int slot);
+  // Loads the player of slot 1..4, or sets the player up as new when the slot's key is missing.
+  void WczytajUsera(int slot);
+  // The last load found the saved game damaged (its checksum did not match).
+  bool lastLoadDamaged() const { return lastLoadDamaged_; }
+
+ private:
+  void NewPlayer(int slot);
+  void DeriveLevel(int timerTag);
+
+  GameSession& session_;
+  UserStore& store_;
+  ScoreList& scores_;
+  LookChoice& look_;
+  int defaultSkin_ = 0;
+  bool lastLoadDamaged_ = false;
+};
+
+}  // namespace orbelia
