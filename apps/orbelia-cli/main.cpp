@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "bonus_commands.h"
+#include "player_commands.h"
 #include "script_runner.h"
 
 int main() {
   orbelia::ScriptRunner runner;
   orbelia::AddBonusCommands(runner);
+  orbelia::AddPlayerCommands(runner);
   return runner.Run(std::cin, std::cout, std::cerr);
 }

@@ -34,6 +34,7 @@ struct ScriptRunner::Impl {
   Game& game;
   std::map<std::string, Command> commands;
   std::vector<StateWriter> stateWriters;
+  std::ostream* out = nullptr;
 };
 
 namespace {
@@ -217,8 +218,14 @@ nlohmann::json ScriptRunner::State() {
   return j;
 }
 
+std::ostream& ScriptRunner::Output() {
+  if (!impl_->out) throw std::logic_error("no script is running");
+  return *impl_->out;
+}
+
 int ScriptRunner::Run(std::istream& script, std::ostream& out, std::ostream& err) {
   Impl& im = *impl_;
+  im.out = &out;
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     const Args args = Split(line);

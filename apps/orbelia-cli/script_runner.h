@@ -39,6 +39,9 @@ class ScriptRunner {
   void AddCommand(const std::string& name, Command command);
   void AddStateWriter(StateWriter writer);
 
+  // Where a command prints its answer while a script runs.
+  std::ostream& Output();
+
   GameSession& session();
   Game& game();
   nlohmann::json State();
