@@ -21,6 +21,7 @@
 #include "input_gate.h"
 #include "key_focus.h"
 #include "model_timers.h"
+#include "score_list.h"
 
 namespace orbelia {
 
@@ -152,6 +153,7 @@ void TForm1::Refresh() {
   clock_->SetAnimating(session_.Animating());
   clock_->RequestFrame();
   gate_->SetBlocked(!s.MainWindowEnabled);
+  if (scoreList_) SyncScoreListControls();
 }
 
 bool TForm1::RunFrame() {
@@ -370,9 +372,45 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::BtnListClick(int tag) {
-  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
-    b->SetDown(b->Tag() == tag);
-  c_.LOnline->setVisible(c_.BtnListOnline->Down());
+  if (!scoreList_) {
+    for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
+      b->SetDown(b->Tag() == tag);
+    c_.LOnline->setVisible(c_.BtnListOnline->Down());
+    return;
+  }
+  scoreList_->BtnListClick(tag);
+  SyncScoreListControls();
+}
+
+void TForm1::ShowScoreList(ScoreList* list, ScoreListPicture::FlagSource flags) {
+  if (scoreList_) scoreList_->onPaint = nullptr;
+  scoreList_ = list;
+  flags_ = std::move(flags);
+  if (!list) return;
+  list->onPaint = [this] { PaintScoreList(); };
+  PaintScoreList();
+}
+
+void TForm1::PaintScoreList() {
+  if (!scoreList_) return;
+  SyncScoreListControls();
+  const QImage picture =
+      ScoreListPicture().Paint(*scoreList_, c_.ImageScore->size(), c_.ImageScore->font(), flags_);
+  c_.ImageScore->setPixmap(QPixmap::fromImage(picture));
+}
+
+// The mode buttons, the online label and the One button's caption show the list's state.
+void TForm1::SyncScoreListControls() {
+  const ScoreList& list = *scoreList_;
+  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne}) {
+    const bool down = b->Tag() == static_cast<int>(list.mode());
+    if (b->Down() != down) b->SetDown(down);
+  }
+  c_.LOnline->setVisible(list.onlineLabelVisible());
+  const QString label = QString::fromStdString(list.onlineLabel());
+  if (c_.LOnline->text() != label) c_.LOnline->setText(label);
+  const QString one = QString::fromStdString(list.oneCaption());
+  if (c_.BtnListOne->Caption() != one) c_.BtnListOne->SetCaption(one);
 }
 
 void TForm1::changeEvent(QEvent* event) {

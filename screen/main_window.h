@@ -14,6 +14,7 @@
 #include "ball_pictures.h"
 #include "game_session.h"
 #include "main_controls.h"
+#include "score_list_picture.h"
 #include "window_drag.h"
 
 class QGraphicsView;
@@ -29,6 +30,7 @@ class HelpWindow;
 class InputGate;
 class KeyFocus;
 class ModelTimers;
+class ScoreList;
 
 class TForm1 : public QWidget, private SessionView {
   Q_OBJECT
@@ -63,6 +65,12 @@ class TForm1 : public QWidget, private SessionView {
   // The view that shows the scene while full screen lasts, or null.
   QGraphicsView* FullScreenView() const;
 
+  // The score list this window shows in ImageScore and switches with its three mode buttons;
+  // null: none (the list keeps its start rows). It must outlive the window or be unplugged.
+  void ShowScoreList(ScoreList* list, ScoreListPicture::FlagSource flags = {});
+  // PokazListe: paints the list picture again.
+  void PaintScoreList();
+
   // Windows that follow the main window when it is dragged (player and settings windows).
   void AddCompanionWindow(QWidget* window);
 
@@ -96,6 +104,7 @@ class TForm1 : public QWidget, private SessionView {
   void StateChanged() override { Refresh(); }
   void ConnectControls();
   void BtnListClick(int tag);
+  void SyncScoreListControls();
   void BoardPressed();
   void BoardReleased(QPoint pos);
   void DragTo(QPoint position);
@@ -124,6 +133,8 @@ class TForm1 : public QWidget, private SessionView {
   std::vector<QPointer<QWidget>> companions_;
   int shownGlyph_[3] = {-2, -2, -2};
   bool closing_ = false;
+  ScoreList* scoreList_ = nullptr;
+  ScoreListPicture::FlagSource flags_;
 };
 
 }  // namespace orbelia

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
 
@@ -11,10 +13,12 @@
 #include "effect_sound_output.h"
 #include "game_session.h"
 #include "main_window.h"
+#include "players.h"
 #include "random.h"
 #include "screen_effects.h"
 #include "site_address.h"
 #include "sound_list.h"
+#include "user_store.h"
 
 namespace orbelia {
 
@@ -24,6 +28,27 @@ QStringList BuiltinSoundNames() {
   QStringList names;
   for (QStringView name : look::kSoundNames) names << name.toString();
   return names;
+}
+
+// The store file; when it cannot be opened at all the game goes on with a store in memory and
+// says so, and a damaged file has been kept aside under a new name.
+std::unique_ptr<UserStore> OpenStore(bool inMemory, QString& problem) {
+  if (inMemory) return std::make_unique<UserStore>();
+  try {
+    auto store = std::make_unique<UserStore>(DefaultUserStorePath());
+    if (std::optional<DamageReport> damage = store->TakeDamageReport())
+      problem = QString::fromStdString(damage->Message());
+    return store;
+  } catch (const StoreError& e) {
+    problem = QStringLiteral("Your players, scores and saved games cannot be kept this time: %1")
+                  .arg(QString::fromStdString(e.what()));
+    return std::make_unique<UserStore>();
+  }
+}
+
+// The country box starts on the system language's country: "PL" for Polish.
+std::string LanguageLetters() {
+  return QLocale::languageToCode(QLocale::system().language()).toUpper().toStdString();
 }
 
 }  // namespace
@@ -42,6 +67,8 @@ Program::Program(Options options) {
   effects_ = std::make_unique<ScreenEffects>(*sounds_);
   random_ = std::make_unique<Random>(options.seed ? Random(*options.seed) : Random::FromClock());
   session_ = std::make_unique<GameSession>(*effects_, *random_);
+  store_ = OpenStore(options.storeInMemory, storeProblem_);
+  players_ = std::make_unique<Players>(*session_, *store_);
 
   form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
@@ -49,14 +76,21 @@ Program::Program(Options options) {
                                           ? QString::fromLatin1(kDefaultSiteAddress)
                                           : options.siteAddress);
   info_->SetVersion(QString::fromLatin1(kVersion));
+  form1_->ShowScoreList(&players_->scores());
   QObject::connect(form1_.get(), &TForm1::Closing, form1_.get(), [this] {
     info_->hide();
+    try {
+      players_->roster().ProgramClose();
+    } catch (const StoreError& e) {
+      qWarning("The game could not be saved: %s", e.what());
+    }
     QCoreApplication::quit();
   });
+  QObject::connect(form1_.get(), &TForm1::UserChangeRequested, form1_.get(),
+                   [this] { players_->roster().BtnUserChangeClick(); });
 
-  // Until players can be chosen, the game opens on the Normal level with a new board.
-  session_->SelectLevel(0, /*restart=*/false);
-  session_->game().Restart();
+  // The player window's creation: the settings, the names and the last player's game.
+  players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
 }
 
@@ -71,6 +105,7 @@ BonusPanel& Program::bonusPanel() {
 Program::~Program() {
   // The window goes before the rules it shows; frames asked for meanwhile go nowhere.
   effects_->SetWindow(nullptr);
+  form1_->ShowScoreList(nullptr);
   info_.reset();
   form1_.reset();
 }
@@ -82,6 +117,14 @@ void Program::Start() {
   form1_->StartZmienGraf();
   form1_->show();
   form1_->activateWindow();
+  if (!storeProblem_.isEmpty()) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                storeProblem_, QMessageBox::Ok, form1_.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    storeProblem_.clear();
+  }
 }
 
 }  // namespace orbelia

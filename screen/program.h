@@ -12,6 +12,8 @@ namespace orbelia {
 class BonusPanel;
 class Game;
 class GameSession;
+class Players;
+class UserStore;
 class Random;
 class ScreenEffects;
 class SoundList;
@@ -25,6 +27,7 @@ class Program {
     std::optional<uint64_t> seed;        // the clock when not given
     SoundOutput* soundOutput = nullptr;  // QSoundEffect voices when not given
     QString siteAddress;                 // the built-in address when empty
+    bool storeInMemory = false;          // the per-user store file when false
   };
 
   // Needs a QApplication. Creates the main window (hidden) and the about window, and starts a
@@ -42,6 +45,11 @@ class Program {
   SoundList& sounds() { return *sounds_; }
   TForm1& mainWindow() { return *form1_; }
   TFormInfo& aboutWindow() { return *info_; }
+  Players& players() { return *players_; }
+  UserStore& store() { return *store_; }
+  // What went wrong with the store at start (it could not be opened, or was found damaged and
+  // kept aside), for the player; empty when nothing did. Shown once by Start().
+  const QString& storeProblem() const { return storeProblem_; }
 
  private:
   std::unique_ptr<SoundOutput> ownOutput_;
@@ -49,6 +57,9 @@ class Program {
   std::unique_ptr<ScreenEffects> effects_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<UserStore> store_;
+  std::unique_ptr<Players> players_;
+  QString storeProblem_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TFormInfo> info_;
 };

@@ -89,7 +89,8 @@ class PlayOnXvfb : public ::testing::Test {
 
   XInput x;
   RecordingOutput output;
-  Program program{Program::Options{.seed = 5, .soundOutput = &output, .siteAddress = {}}};
+  Program program{Program::Options{
+      .seed = 5, .soundOutput = &output, .siteAddress = {}, .storeInMemory = true}};
 };
 
 TEST_F(PlayOnXvfb, SelectedBallTravelsToAReachableCellAndNewBallsFollow) {

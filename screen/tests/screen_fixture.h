@@ -45,7 +45,9 @@ inline constexpr const char* kSomeBalls =
 
 class ScreenTest : public ::testing::Test {
  protected:
-  ScreenTest() : program(Program::Options{.seed = 11, .soundOutput = &output, .siteAddress = {}}) {}
+  ScreenTest()
+      : program(Program::Options{
+            .seed = 11, .soundOutput = &output, .siteAddress = {}, .storeInMemory = true}) {}
 
   Game& game() { return program.game(); }
   GameState& state() { return program.game().state; }
