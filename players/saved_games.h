@@ -24,7 +24,7 @@ class SavedGames {
 
  private:
   void NewPlayer(int slot);
-  void DeriveLevel(int timerTag);
+  void DeriveLevel(int timerTag, bool intact);
 
   GameSession& session_;
   UserStore& store_;

@@ -95,7 +95,7 @@ class ScoreList : public ScoreTables {
   int highlight() const { return highlight_; }
   void SetHighlight(int row) { highlight_ = row; }
   // The label LOnline: visible in the Online mode, the number of players online.
-  bool onlineLabelVisible() const { return mode_ == ListMode::Online; }
+  bool onlineLabelVisible() const { return onlineLabelVisible_; }
   const std::string& onlineLabel() const { return onlineLabel_; }
   void SetOnlineLabel(std::string caption) { onlineLabel_ = std::move(caption); }
   // BtnListOne shows the current player's name.
@@ -108,7 +108,6 @@ class ScoreList : public ScoreTables {
   int paintCount() const { return paintCount_; }
 
  private:
-  void SetMode(ListMode mode);
   void FillAll();
   void FillOne();
   void StoreRecord(int32_t score);  // the level's upload record after a new top row
@@ -122,6 +121,7 @@ class ScoreList : public ScoreTables {
   std::array<ScoreListRow, ScoreTable::kRows> rows_;
   ListMode mode_ = ListMode::One;
   int highlight_ = ScoreTable::kRows;
+  bool onlineLabelVisible_ = false;
   std::string onlineLabel_ = "Liczba osób Online: 1";
   std::string oneCaption_ = "One";
   int paintCount_ = 0;

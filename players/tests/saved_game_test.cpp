@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "players_fixture.h"
+#include "saved_game_codec.h"
+
+namespace orbelia {
+namespace {
+
+class SavedGameTest : public PlayersTest {
+ protected:
+  // A board of the given colours in its first cells, the rest empty.
+  void Lay(std::string first, std::array<int, 3> announced = {1, 2, 3}) {
+    first.resize(81, '0');
+    ASSERT_TRUE(SetBoard(session.game(), first));
+    for (int slot = 1; slot <= 3; ++slot) session.game().SetAnnounced(slot, announced[slot - 1]);
+  }
+};
+
+TEST_F(SavedGameTest, FirstStartSetsUpPlayerOneWithANewGame) {
+  roster().FormCreate("PLK");
+  EXPECT_EQ(roster().slot(), 1);
+  EXPECT_EQ(roster().currentName(), "Player1");
+  EXPECT_EQ(roster().countryName(), "Poland");
+  EXPECT_EQ(Balls(), 3);
+  EXPECT_EQ(state().Level, 0);
+  EXPECT_EQ(Program().ReadInteger("LastUser"), 1);
+  EXPECT_EQ(Program().ReadString("User2Name"), "Player2");
+  StoreKey key = Key(1);
+  EXPECT_EQ(key.ReadString("SaveP").size(), 81u);
+  EXPECT_EQ(key.ReadString("N9"), "------");
+  EXPECT_EQ(key.ReadInteger("P0"), 450);
+  EXPECT_FALSE(store->KeyExists(PlayerKey(2)));
+}
+
+TEST_F(SavedGameTest, TheSystemLanguageChoosesTheCountry) {
+  roster().FormCreate("ENU");
+  EXPECT_EQ(roster().countryName(), "Zimbabwe");
+  // A stored country is read only beside GrafikError.
+  Program().WriteString("ECountry", "Poland");
+  Program().WriteInteger("SliderBallSpeed", 3);
+  roster().FormCreate("ENU");
+  EXPECT_EQ(roster().countryName(), "Zimbabwe");
+  EXPECT_EQ(state().SliderBallSpeed, 7);
+  Program().WriteBool("GrafikError", true);
+  roster().FormCreate("ENU");
+  EXPECT_EQ(roster().countryName(), "Poland");
+  EXPECT_EQ(state().SliderBallSpeed, 3);
+  EXPECT_TRUE(state().BtnSGrafikErrorDown);
+}
+
+TEST_F(SavedGameTest, ASavedGameComesBackWholeWithItsBonusesAndClock) {
+  roster().FormCreate("PLK");
+  Lay("1234512345", {2, 5, 1});
+  session.game().SetScore(1234);
+  state().Cofnij.score = 1000;
+  state().Cofnij.bytes[1] = 3;
+  session.bonusPanel().StartX3();
+  state().TimerBonusX3.Tag = 95;
+  state().Bonus2.enabled = true;
+  state().Bonus3.enabled = true;
+  state().Bonus3.Tag = 99;
+  state().TimerTrening.Tag = 400;
+  const std::string board = BoardString(session.game());
+  roster().BtnUserChangeClick();  // saves; the window opens
+
+  session.game().Restart();  // anything else happens to the board meanwhile
+  roster().BtnUPlayClick();  // loads again
+  EXPECT_FALSE(games().lastLoadDamaged());
+  EXPECT_EQ(BoardString(session.game()), board);
+  EXPECT_EQ(state().score(), 1234);
+  EXPECT_EQ(state().Punkty.caption, "1234");
+  EXPECT_EQ(state().Cofnij.score, 1000);
+  EXPECT_EQ(state().Cofnij.bytes[1], 3);
+  EXPECT_EQ(state().KNew2.Tag, 5);
+  EXPECT_TRUE(state().Bonus4.enabled);
+  EXPECT_TRUE(state().TimerBonusX3.enabled);
+  EXPECT_EQ(state().TimerBonusX3.Tag, 95);
+  EXPECT_EQ(state().LBonus4.caption, "(1:35)");
+  EXPECT_TRUE(state().Bonus2.enabled);
+  EXPECT_EQ(state().Bonus3.Tag, 99);
+  EXPECT_FALSE(state().Bonus9.enabled);
+  // Colours 1..5 only: resumed as Training, with the clock where it was.
+  EXPECT_EQ(state().Level, 1);
+  EXPECT_EQ(state().ColorCount, 5);
+  EXPECT_TRUE(state().TimerTrening.enabled);
+  EXPECT_EQ(state().TimerTrening.Tag, 400);
+  EXPECT_FALSE(roster().visible());
+}
+
+TEST_F(SavedGameTest, TheLevelComesFromTheColoursOnTheBoard) {
+  roster().FormCreate("PLK");
+  struct Case {
+    const char* board;
+    std::array<int, 3> announced;
+    int level;
+  };
+  const Case cases[] = {
+      {"123", {1, 2, 3}, 2}, {"1234", {1, 1, 1}, 1}, {"123", {5, 1, 1}, 1},
+      {"16", {1, 1, 1}, 0},  {"8888", {8, 0, 8}, 0}, {"1237", {1, 2, 3}, 0},
+  };
+  for (const Case& c : cases) {
+    Lay(c.board, c.announced);
+    games().ZapiszUsera(1);
+    games().WczytajUsera(1);
+    EXPECT_FALSE(games().lastLoadDamaged()) << c.board;
+    EXPECT_EQ(state().Level, c.level) << c.board;
+    EXPECT_EQ(state().ColorCount, 7 - 2 * c.level) << c.board;
+    EXPECT_EQ(state().BtnLevel1.down, c.level == 0) << c.board;
+  }
+}
+
+TEST_F(SavedGameTest, ADamagedSaveStartsAFreshBoard) {
+  roster().FormCreate("PLK");
+  struct Damage {
+    const char* what;
+    std::function<void(StoreKey&)> apply;
+  };
+  const Damage damages[] = {
+      {"score edited", [](StoreKey& k) { k.WriteInteger("Punkty", k.ReadInteger("Punkty") + 1); }},
+      {"Vantor edited", [](StoreKey& k) { k.WriteInteger("Vantor", 5); }},
+      {"Vantor missing", [](StoreKey& k) { k.DeleteValue("Vantor"); }},
+      {"board cut short", [](StoreKey& k) { k.WriteString("SaveP", "AAA"); }},
+      {"board as a number", [](StoreKey& k) { k.WriteInteger("SaveP", 1); }},
+      {"text outside the code page",
+       [](StoreKey& k) { k.WriteString("SaveB", "日日日日日日日日日日日日日"); }},
+  };
+  for (const Damage& d : damages) {
+    Lay("7777777777777777777777777777777777777777777777777777777777777777777777777777777");
+    session.game().SetScore(500);
+    games().ZapiszUsera(1);
+    StoreKey key = Key(1);
+    d.apply(key);
+    games().WczytajUsera(1);
+    EXPECT_TRUE(games().lastLoadDamaged()) << d.what;
+    EXPECT_EQ(state().score(), 0) << d.what;
+    // The old board is cleared before the new balls are placed.
+    EXPECT_EQ(Balls(), 3) << d.what;
+    EXPECT_EQ(state().Level, 0) << d.what;
+  }
+}
+
+TEST_F(SavedGameTest, AnEditedSaveWithAMatchingChecksumStillCannotPlaceUnknownColours) {
+  roster().FormCreate("PLK");
+  Lay("1");
+  games().ZapiszUsera(1);
+  StoreKey key = Key(1);
+  std::string board(81, EncodeSmall(0));
+  board[0] = EncodeSmall(40);
+  const SavedGameTexts texts{board, *CodesOfStoredText(key.ReadString("SaveC")),
+                             *CodesOfStoredText(key.ReadString("SaveB"))};
+  key.WriteString("SaveP", StoredText(board));
+  key.WriteInteger("Vantor", Vantor(key.ReadInteger("Punkty"), key.ReadInteger("PktC"), texts));
+  games().WczytajUsera(1);
+  EXPECT_TRUE(games().lastLoadDamaged());
+  for (int i = 1; i <= kCellCount; ++i) EXPECT_LE(state().BoardGrid[i].color, kBlack);
+}
+
+TEST_F(SavedGameTest, TheStoredTextsAreTheCodesOfTheNumbers) {
+  roster().FormCreate("PLK");
+  Lay("1207");
+  state().Bonus3.enabled = true;
+  state().Bonus3.Tag = 99;
+  games().ZapiszUsera(1);
+  StoreKey key = Key(1);
+  EXPECT_EQ(key.ReadString("SaveP").substr(0, 4), "AB@G");
+  // Bonus slot 3 holds 99: code 163, "Ł" in the code page; slots not held are blanks.
+  EXPECT_EQ(key.ReadString("SaveB"), "ABC  Ł       ");
+  EXPECT_EQ(key.ReadInteger("Vantor"), Vantor(key.ReadInteger("Punkty"), key.ReadInteger("PktC"),
+                                              {*CodesOfStoredText(key.ReadString("SaveP")),
+                                               *CodesOfStoredText(key.ReadString("SaveC")),
+                                               *CodesOfStoredText(key.ReadString("SaveB"))}));
+}
+
+TEST_F(SavedGameTest, SavedEvenWhileTheMainWindowIsDisabled) {
+  roster().FormCreate("PLK");
+  Lay("12");
+  session.game().SetScore(300);
+  state().MainWindowEnabled = false;
+  games().ZapiszUsera(1);
+  state().MainWindowEnabled = true;
+  session.game().SetScore(0);
+  games().WczytajUsera(1);
+  EXPECT_FALSE(games().lastLoadDamaged());
+  EXPECT_EQ(state().score(), 300);
+}
+
+TEST_F(SavedGameTest, TheGuestSavesNothing) {
+  roster().FormCreate("PLK");
+  roster().BtnUserChange(2);
+  roster().BtnUserChange(5);
+  EXPECT_EQ(roster().currentName(), "Gość");
+  EXPECT_EQ(roster().currentYear(), "-");
+  roster().BtnUserChangeClick();
+  roster().ProgramClose();
+  EXPECT_EQ(Program().ReadInteger("LastUser"), 2);
+  EXPECT_FALSE(Key(5).ValueExists("SaveP"));
+}
+
+TEST_F(SavedGameTest, NamesTypedWithPolishLettersAreKept) {
+  roster().FormCreate("PLK");
+  roster().BtnUserChange(3);
+  roster().EUserNameChange("Zażółć gęślą jaźń, ale zbyt długo bo ponad trzydzieści");
+  roster().EUserYearChange("19845");
+  EXPECT_EQ(roster().currentName(), "Zażółć gęślą jaźń, ale zbyt dł");
+  EXPECT_EQ(roster().buttonCaption(3), roster().currentName());
+  EXPECT_EQ(roster().currentYear(), "1984");
+  roster().ProgramClose();
+
+  players.reset();
+  Attach();
+  roster().FormCreate("PLK");
+  EXPECT_EQ(roster().slot(), 3);
+  EXPECT_EQ(roster().currentName(), "Zażółć gęślą jaźń, ale zbyt dł");
+  EXPECT_EQ(roster().user(3).year, "1984");
+  EXPECT_EQ(scores().oneCaption(), roster().currentName());
+}
+
+TEST_F(SavedGameTest, ALevelChosenInThePlayerWindowStartsAndSavesANewGame) {
+  roster().FormCreate("PLK");
+  for (int tag : {3, 3, 2}) {
+    Lay("111");
+    roster().BtnLevelClick(tag);
+    EXPECT_EQ(state().Level, tag - 1);
+    EXPECT_NE(BoardString(session.game()).substr(0, 3), "111");  // a new board
+    EXPECT_EQ(Key(1).ReadString("SaveP"), StoredText([&] {
+                std::string codes;
+                for (int i = 1; i <= kCellCount; ++i)
+                  codes += EncodeSmall(state().BoardGrid[i].color);
+                return codes;
+              }()));
+  }
+  roster().BtnUPlayClick();
+  EXPECT_EQ(state().Level, 1);
+  EXPECT_EQ(state().TimerTrening.Tag, 600);
+}
+
+}  // namespace
+}  // namespace orbelia

@@ -1,0 +1,37 @@
+#include "windows1250.h"
+
+#include <gtest/gtest.h>
+
+namespace orbelia {
+namespace {
+
+TEST(Windows1250Test, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToWindows1250(Windows1250ToUtf8(all)), all);
+}
+
+TEST(Windows1250Test, PolishLettersAndSigns) {
+  struct Case {
+    const char* utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"Gość", "Go\x9C\xE6"},
+      {"Łódź", "\xA3\xF3\x64\x9F"},
+      {"€¦", "\x80\xA6"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8ToWindows1250(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(Windows1250ToUtf8(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Windows1250Test, CharactersTheCodePageLacksAreReplaced) {
+  EXPECT_EQ(Utf8ToWindows1250("a日b"), "a?b");
+  EXPECT_EQ(Utf8ToWindows1250("x\xC3"), "x?");  // cut-off sequence
+  EXPECT_FALSE(Windows1250Byte(U'日').has_value());
+}
+
+}  // namespace
+}  // namespace orbelia
