@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ball_pictures.h"
+#include "controls/window_drag.h"
 #include "game_session.h"
 #include "main_controls.h"
-#include "window_drag.h"
 
 class QGraphicsView;
 class QTimer;
