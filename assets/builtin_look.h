@@ -43,7 +43,7 @@ inline constexpr QStringView kSettingsBackground = u"ImageSBgn";
 inline constexpr QStringView kAboutBackground = u"ImageInfoBgn";
 // Nine 45 x 45 balls in one 405 x 45 strip: 0 special, 1..7 colours, 8 the black joker.
 inline constexpr QStringView kBallStrip = u"ImageStart";
-// The 58 x 59 cell tile, the 52 x 52 blast sprite (olive background), the 120 x 120 default
+// The 58 x 59 cell tile, the 52 x 52 blast sprite (olive background), the 81 x 81 default
 // player photo and the 128 x 128 application icon.
 inline constexpr QStringView kCellTile = u"ImageQuad";
 inline constexpr QStringView kBlast = u"ImageBlast";

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "window_drag.h"
+#include "controls/window_drag.h"
 
 class QLabel;
 

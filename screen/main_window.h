@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "ball_pictures.h"
+#include "controls/window_drag.h"
 #include "game_session.h"
 #include "main_controls.h"
 #include "score_list_picture.h"
-#include "window_drag.h"
 
 class QGraphicsView;
 class QTimer;

@@ -1,8 +1,10 @@
 #include "control_builder.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 #include "assets/builtin_look.h"
@@ -122,6 +124,23 @@ QWidget* BuildMouseRegion(QWidget& window, const skin::ControlSpec& spec) {
   return r;
 }
 
+QWidget* BuildEdit(QWidget& window, const skin::ControlSpec& spec) {
+  auto* e = new QLineEdit(&window);
+  Common(*e, spec);
+  if (spec.font.color != 0) {
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Text, QColor::fromRgba(spec.font.color));
+    e->setPalette(pal);
+  }
+  return e;
+}
+
+QWidget* BuildList(QWidget& window, const skin::ControlSpec& spec) {
+  auto* l = new QComboBox(&window);
+  Common(*l, spec);
+  return l;
+}
+
 }  // namespace
 
 QFont LookFont(const QString& family, int pixels, bool bold) {
@@ -143,10 +162,12 @@ QWidget* BuildControl(QWidget& window, const skin::ControlSpec& spec) {
       return BuildHolder(window, spec);
     case skin::ControlKind::MouseRegion:
       return BuildMouseRegion(window, spec);
-    case skin::ControlKind::Board:
     case skin::ControlKind::Edit:
-    case skin::ControlKind::Slider:
+      return BuildEdit(window, spec);
     case skin::ControlKind::List:
+      return BuildList(window, spec);
+    case skin::ControlKind::Board:
+    case skin::ControlKind::Slider:
       break;
   }
   return nullptr;

@@ -131,21 +131,53 @@ constexpr ControlSpec kMain[] = {
      .visible = false},
 };
 
-// The player and settings windows' controls: their backgrounds are drawn around these.
+// The player window: five player slots on the left, the profile on the right.
+constexpr uint32_t kWhite = 0xffffffff;
+constexpr Font kSlotFont{.pixels = 16, .bold = false, .color = kWhite};
+constexpr Font kProfileFont{.pixels = 16, .bold = false, .color = kBlack};
+
 constexpr ControlSpec kPlayer[] = {
-    {.name = "BtnUser1", .kind = K::Button, .place = {282, 280, 260, 50}},
-    {.name = "BtnUser5", .kind = K::Button, .place = {282, 501, 260, 50}},
-    {.name = "EUserName", .kind = K::Edit, .place = {710, 232, 250, 24}},
-    {.name = "EUserYear", .kind = K::Edit, .place = {711, 297, 80, 24}},
-    {.name = "ECountry", .kind = K::List, .place = {710, 358, 250, 24}},
-    {.name = "UserPhoto", .kind = K::Picture, .place = {826, 128, 81, 81}},
-    {.name = "BtnULevel3", .kind = K::Button, .place = {737, 489, 20, 20}, .speed = true},
-    {.name = "BtnULevel1", .kind = K::Button, .place = {737, 533, 20, 20}, .speed = true},
-    {.name = "BtnUPlay", .kind = K::Button, .place = {824, 544, 180, 130}},
-    {.name = "BtnUSetting", .kind = K::Button, .place = {79, 544, 180, 130}},
+    {.name = "BtnUser1", .kind = K::Button, .place = {282, 280, 260, 50}, .caption = "Player1",
+     .font = kSlotFont, .textPosition = TP::OnGlyph, .pictures = "BtnUser", .speed = true,
+     .tag = 1, .down = true},
+    {.name = "BtnUser2", .kind = K::Button, .place = {282, 335, 260, 50}, .caption = "Player2",
+     .font = kSlotFont, .textPosition = TP::OnGlyph, .pictures = "BtnUser", .speed = true,
+     .tag = 2},
+    {.name = "BtnUser3", .kind = K::Button, .place = {282, 390, 260, 50}, .caption = "Player3",
+     .font = kSlotFont, .textPosition = TP::OnGlyph, .pictures = "BtnUser", .speed = true,
+     .tag = 3},
+    {.name = "BtnUser4", .kind = K::Button, .place = {282, 446, 260, 50}, .caption = "Player4",
+     .font = kSlotFont, .textPosition = TP::OnGlyph, .pictures = "BtnUser", .speed = true,
+     .tag = 4},
+    // The guest stands out: a bold, larger caption on a picture of its own.
+    {.name = "BtnUser5", .kind = K::Button, .place = {282, 501, 260, 50}, .caption = "Gość",
+     .font = {.pixels = 19, .bold = true, .color = kWhite}, .textPosition = TP::OnGlyph,
+     .pictures = "BtnUser5", .speed = true, .tag = 5},
+    {.name = "EUserName", .kind = K::Edit, .place = {710, 232, 250, 26}, .font = kProfileFont,
+     .hand = false},
+    {.name = "EUserYear", .kind = K::Edit, .place = {711, 297, 80, 26}, .font = kProfileFont,
+     .hand = false},
+    {.name = "ECountry", .kind = K::List, .place = {710, 358, 250, 26}, .font = kProfileFont},
+    {.name = "UserPhoto", .kind = K::Picture, .place = {826, 128, 81, 81}, .stretched = true},
+    {.name = "ImagePhoto", .kind = K::Picture, .place = {935, 72, 81, 81}, .hand = false,
+     .visible = false, .stretched = true},
+    {.name = "BtnULevel1", .kind = K::Button, .place = {737, 533, 20, 20},
+     .hint = "Poziom Normalny (7 kolorów kulek, Bonusy)", .pictures = "BtnULevel1", .speed = true,
+     .tag = 1},
+    {.name = "BtnULevel2", .kind = K::Button, .place = {737, 511, 20, 20},
+     .hint = "Poziom Treningowy (5 kolorów kulek, gra 10 minut)", .pictures = "BtnULevel2",
+     .speed = true, .tag = 2},
+    {.name = "BtnULevel3", .kind = K::Button, .place = {737, 489, 20, 20},
+     .hint = "Poziom dla Dzieci (3 kolory Kulek, brak bonusów)", .pictures = "BtnULevel3",
+     .speed = true, .tag = 3},
+    {.name = "BtnUPlay", .kind = K::Button, .place = {824, 544, 180, 130},
+     .hint = "Włączaj! już chce grać!", .pictures = "BtnUPlay"},
+    {.name = "BtnUSetting", .kind = K::Button, .place = {79, 544, 180, 130},
+     .pictures = "BtnUSetting"},
     {.name = "BtnUClose", .kind = K::Button, .place = {969, 16, 33, 35}, .pictures = "BtnClose"},
 };
 
+// The settings window's controls: its background is drawn around these.
 constexpr ControlSpec kSettings[] = {
     {.name = "BtnSSound", .kind = K::Button, .place = {33, 560, 118, 130}, .speed = true},
     {.name = "BtnSGrafikError", .kind = K::Button, .place = {33, 690, 274, 63}, .speed = true},

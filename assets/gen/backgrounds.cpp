@@ -235,7 +235,8 @@ QImage drawPlayer() {
   QImage img = blankCanvas(layout::kWindowSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  paintSky(p, img.size(), 0x5eed02, {QRectF(250, 96, 760, 480)});
+  paintSky(p, img.size(), 0x5eed02,
+           {QRectF(250, 96, 760, 480), QRectF(70, 536, 200, 146), QRectF(814, 536, 200, 146)});
   paintTitle(p, QStringLiteral("Wybierz Gracza"), 481, 6, 44);
   const QColor panelFill = withAlpha(QColor(0x1c, 0x16, 0x4c), 215);
   drawPanel(p, QRectF(262, 234, 300, 334), 18, panelFill);
@@ -254,8 +255,12 @@ QImage drawPlayer() {
                    kPanelText, QColor(20, 12, 50, 200), 1.4, right);
   drawOutlinedText(p, QRectF(580, 358, 120, 24), QStringLiteral("Kraj:"), label, kPanelText,
                    QColor(20, 12, 50, 200), 1.4, right);
-  drawOutlinedText(p, QRectF(600, 510, 128, 24), QStringLiteral("Poziom:"), label, kPanelText,
+  drawOutlinedText(p, QRectF(600, 509, 120, 24), QStringLiteral("Poziom:"), label, kPanelText,
                    QColor(20, 12, 50, 200), 1.4, right);
+  // A tray for the three level buttons, stacked Kids, Training, Normal from the top.
+  p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 170));
+  p.setPen(QPen(withAlpha(kPanelEdge, 140), 1.2));
+  p.drawRoundedRect(QRectF(730, 482, 34, 78), 14, 14);
   p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 150));
   p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
   p.drawRoundedRect(QRectF(956, 11, 52, 45), 16, 16);

@@ -485,6 +485,20 @@ void globe(QPainter& p, const QRectF& box, const QColor& ink, Glyph) {
              QPointF(c.x() + r * 0.85, c.y() + r * 0.5));
 }
 
+// A rounded "play" triangle pointing right.
+void play(QPainter& p, const QRectF& box, const QColor& ink, Glyph) {
+  const qreal s = std::min(box.width(), box.height());
+  const QPointF c = box.center();
+  QPainterPath tri;
+  tri.moveTo(c.x() - s * 0.28, c.y() - s * 0.38);
+  tri.lineTo(c.x() + s * 0.4, c.y());
+  tri.lineTo(c.x() - s * 0.28, c.y() + s * 0.38);
+  tri.closeSubpath();
+  p.setPen(roundPen(ink, s * 0.12));
+  p.setBrush(ink);
+  p.drawPath(tri);
+}
+
 }  // namespace icons
 
 }  // namespace orbelia::lookgen

@@ -65,6 +65,7 @@ void bomb(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 void joker(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 void fourBalls(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 void globe(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
+void play(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 }  // namespace icons
 
 }  // namespace orbelia::lookgen

@@ -75,6 +75,48 @@ BonusPill pill(QSize size, QColor base, const QString& text, qreal textRight = -
   return b;
 }
 
+// The player window: slots with white captions on deep bodies (the chosen one ringed in gold),
+// small level buttons beside "Poziom:", and two big buttons that carry their label.
+void addPlayerWindowButtons(LookItems& items) {
+  auto slot = [](QColor base) {
+    CandyButton b{{260, 50}, base, 18, {}, {}, Qt::white, {}, {}, 16, palette::kGoldLight};
+    return b;
+  };
+  addCandy(items, "BtnUser", "player slots 1..4; caption (the name) drawn by the control",
+           slot(QColor(0x5a, 0x48, 0xc8)));
+  addCandy(items, "BtnUser5", "guest slot; caption drawn by the control",
+           slot(QColor(0xc0, 0x5a, 0x9e)));
+
+  const QColor levelBase(0x3a, 0xb4, 0xc8);
+  auto level = [&](IconPainter icon) {
+    CandyButton b = cornerButton({20, 20}, levelBase, std::move(icon));
+    b.radius = 6;
+    b.iconBox = QRectF(2, 2, 16, 16);
+    b.selectedRing = palette::kGoldLight;
+    return b;
+  };
+  addCandy(items, "BtnULevel1", "player window: level Normal", level(icons::sevenColours));
+  addCandy(items, "BtnULevel2", "player window: level Training", level(icons::stopwatch));
+  addCandy(items, "BtnULevel3", "player window: level Kids", level(icons::smile));
+
+  auto big = [](QColor base, IconPainter icon, const QString& text) {
+    return CandyButton{{180, 130},
+                       base,
+                       26,
+                       std::move(icon),
+                       QRectF(60, 12, 60, 60),
+                       Qt::white,
+                       text,
+                       QRectF(0, 76, 180, 36),
+                       26,
+                       {}};
+  };
+  addCandy(items, "BtnUPlay", "play button, icon and label in the picture",
+           big(QColor(0x3c, 0xc0, 0x5a), icons::play, QStringLiteral("Graj!")));
+  addCandy(items, "BtnUSetting", "settings button of the player window, label in the picture",
+           big(QColor(0x2e, 0x9c, 0xb8), icons::gear, QStringLiteral("Ustawienia")));
+}
+
 }  // namespace
 
 LookItems drawButtons() {
@@ -160,6 +202,7 @@ LookItems drawButtons() {
   BonusPill super = pill({152, 16}, QColor(0xff, 0xa0, 0x20), QStringLiteral("Super Bonus !!!"));
   super.rainbow = true;
   addPill(items, "SuperBonus", "super bonus", super);
+  addPlayerWindowButtons(items);
   return items;
 }
 

@@ -216,8 +216,10 @@ QImage drawBlast() {
   return blast;
 }
 
+// Drawn on a 120-unit grid and scaled to the photo frame's 81 x 81.
 QImage drawDefaultPhoto() {
-  return supersampled(QSize(120, 120), 2, [](QPainter& p) {
+  return supersampled(QSize(81, 81), 3, [](QPainter& p) {
+    p.scale(81.0 / 120, 81.0 / 120);
     QLinearGradient sky(0, 0, 0, 120);
     sky.setColorAt(0, QColor(0x9e, 0xc8, 0xf5));
     sky.setColorAt(1, QColor(0x5d, 0x7f, 0xd6));
@@ -286,7 +288,7 @@ LookItems drawSprites() {
   items.push_back({orbelia::look::kDefaultPhoto.toString(),
                    drawDefaultPhoto(),
                    {},
-                   "default player photo (square: it is shown in an 81 x 81 frame)"});
+                   "default player photo, the size of the photo frame"});
   items.push_back({orbelia::look::kAppIcon.toString(), drawAppIcon(), {}, "application icon"});
   return items;
 }

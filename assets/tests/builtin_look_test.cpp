@@ -66,7 +66,7 @@ TEST(BuiltinLookPictures, HaveTheirSizes) {
       {look::kBallStrip, 405, 45},
       {look::kCellTile, 58, 59},
       {look::kBlast, 52, 52},
-      {look::kDefaultPhoto, 120, 120},
+      {look::kDefaultPhoto, 81, 81},
       {look::kAppIcon, 128, 128},
   };
   for (const Expected& e : pictures) {
@@ -90,7 +90,9 @@ TEST(BuiltinLookPictures, EveryButtonHasFourStatesAtItsSize) {
       {"Bonus3", {152, 15}},         {"Bonus9", {152, 16}},       {"Bonus7", {152, 20}},
       {"Bonus5", {86, 16}},          {"Bonus4", {152, 15}},       {"Bonus6", {152, 15}},
       {"Bonus8", {17, 17}},          {"SuperBonus", {152, 16}},   {"Bonus1", {44, 4}},
-      {"BtnHelp", {30, 30}},
+      {"BtnHelp", {30, 30}},         {"BtnUser", {260, 50}},      {"BtnUser5", {260, 50}},
+      {"BtnULevel1", {20, 20}},      {"BtnULevel2", {20, 20}},    {"BtnULevel3", {20, 20}},
+      {"BtnUPlay", {180, 130}},      {"BtnUSetting", {180, 130}},
   };
   std::set<QString> named;
   for (const orbelia::skin::WindowTable* window : orbelia::skin::BuiltinWindowTables())

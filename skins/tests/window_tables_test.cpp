@@ -60,5 +60,30 @@ TEST(WindowTables, BoardSurfaceIsWholeCellsWithAMargin) {
   EXPECT_EQ(board->kind, ControlKind::Board);
 }
 
+// The player window tells its buttons apart by Tag: slot n and level n must carry n, and they
+// stay down as the chosen one.
+TEST(WindowTables, PlayerWindowButtonsCarryTheirNumberAsTag) {
+  const struct {
+    const char* name;
+    int tag;
+  } buttons[] = {{"BtnUser1", 1}, {"BtnUser2", 2},   {"BtnUser3", 3},   {"BtnUser4", 4},
+                 {"BtnUser5", 5}, {"BtnULevel1", 1}, {"BtnULevel2", 2}, {"BtnULevel3", 3}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    const ControlSpec* c = FindControl(PlayerWindowTable(), b.name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->kind, ControlKind::Button);
+    EXPECT_EQ(c->tag, b.tag);
+    EXPECT_TRUE(c->speed);
+  }
+  // The slots run top to bottom, one under the other without overlapping.
+  for (int slot = 1; slot < 5; ++slot) {
+    const std::string upper = "BtnUser" + std::to_string(slot);
+    const std::string lower = "BtnUser" + std::to_string(slot + 1);
+    EXPECT_LE(FindControl(PlayerWindowTable(), upper)->place.bottom(),
+              FindControl(PlayerWindowTable(), lower)->place.y);
+  }
+}
+
 }  // namespace
 }  // namespace orbelia::skin

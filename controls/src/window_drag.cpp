@@ -1,4 +1,4 @@
-#include "window_drag.h"
+#include "controls/window_drag.h"
 
 namespace orbelia {
 

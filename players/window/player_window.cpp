@@ -1,0 +1,222 @@
+#include "player_window.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "builtin_look.h"
+#include "control_builder.h"
+#include "controls/bit_to_frm.h"
+#include "controls/vt_png_button.h"
+#include "country_flags.h"
+#include "country_list.h"
+#include "photo_store.h"
+#include "player_roster.h"
+#include "window_tables.h"
+
+namespace orbelia {
+
+namespace {
+
+// The photo dialog's filter, in the form the skins and the old layouts write it.
+constexpr const char* kPhotoFilter =
+    "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg";
+
+QString Utf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& photos)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      choosePhotoFile([](QWidget& parent, const QString& filter) {
+        return QFileDialog::getOpenFileName(&parent, QString(), QString(), filter);
+      }),
+      session_(session),
+      roster_(roster),
+      photos_(photos) {
+  const skin::WindowTable& table = skin::PlayerWindowTable();
+  setObjectName(QString::fromLatin1(table.name));
+  setWindowTitle(QStringLiteral("Wybierz Gracza"));
+  setFixedSize(table.width, table.height);
+  setAttribute(Qt::WA_TranslucentBackground);
+  look::initBuiltinLook();
+  background_ = QImage(look::picturePath(look::kPlayerBackground))
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (const skin::ControlSpec& spec : table.controls) BuildControl(*this, spec);
+
+  auto button = [this](const QString& name) {
+    return findChild<TVtPngButton*>(name, Qt::FindDirectChildrenOnly);
+  };
+  for (int slot = 1; slot <= PlayerRoster::kGuestSlot; ++slot)
+    users_[slot] = button(QStringLiteral("BtnUser%1").arg(slot));
+  for (int tag = 1; tag <= 3; ++tag) levels_[tag] = button(QStringLiteral("BtnULevel%1").arg(tag));
+  name_ = findChild<QLineEdit*>(QStringLiteral("EUserName"), Qt::FindDirectChildrenOnly);
+  year_ = findChild<QLineEdit*>(QStringLiteral("EUserYear"), Qt::FindDirectChildrenOnly);
+  country_ = findChild<QComboBox*>(QStringLiteral("ECountry"), Qt::FindDirectChildrenOnly);
+  userPhoto_ = findChild<QLabel*>(QStringLiteral("UserPhoto"), Qt::FindDirectChildrenOnly);
+  imagePhoto_ = findChild<QLabel*>(QStringLiteral("ImagePhoto"), Qt::FindDirectChildrenOnly);
+  name_->setMaxLength(PlayerRoster::kNameLength);
+  year_->setMaxLength(PlayerRoster::kYearLength);
+  imagePhoto_->setPixmap(QPixmap::fromImage(photos_.defaultPhoto()));
+  FillCountries();
+  ConnectControls();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  session_.AddView(*this);
+}
+
+TFormUser::~TFormUser() {
+  session_.RemoveView(*this);
+}
+
+void TFormUser::FillCountries() {
+  const std::vector<QImage> flags = FlagList();
+  country_->setIconSize(QSize(kFlagWidth, kFlagHeight));
+  country_->setMaxVisibleItems(16);
+  const auto countries = CountryList();
+  for (size_t i = 0; i < countries.size(); ++i) {
+    const std::string_view name = countries[i].name;
+    country_->addItem(QIcon(QPixmap::fromImage(flags[i])),
+                      QString::fromUtf8(name.data(), qsizetype(name.size())));
+  }
+}
+
+void TFormUser::ConnectControls() {
+  for (int slot = 1; slot <= PlayerRoster::kGuestSlot; ++slot)
+    connect(users_[slot], &TVtPngButton::OnClick, this, [this, slot] {
+      roster_.BtnUserChange(slot);
+      Refresh();  // a click on the chosen slot's button must not leave it up
+    });
+  for (int tag = 1; tag <= 3; ++tag)
+    connect(levels_[tag], &TVtPngButton::OnClick, this, [this, tag] {
+      roster_.BtnLevelClick(tag);
+      Refresh();
+    });
+  connect(button(QStringLiteral("BtnUPlay")), &TVtPngButton::OnClick, this,
+          [this] { roster_.BtnUPlayClick(); });
+  connect(button(QStringLiteral("BtnUClose")), &TVtPngButton::OnClick, this,
+          [this] { roster_.BtnUPlayClick(); });
+  connect(button(QStringLiteral("BtnUSetting")), &TVtPngButton::OnClick, this,
+          [this] { roster_.BtnUSettingClick(); });
+  // Only the player's own edits: what Refresh() puts in the boxes is not an edit.
+  connect(name_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { roster_.EUserNameChange(text.toStdString()); });
+  connect(year_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { roster_.EUserYearChange(text.toStdString()); });
+  connect(country_, &QComboBox::activated, this, [this](int index) { roster_.SetCountry(index); });
+  userPhoto_->installEventFilter(this);
+}
+
+TVtPngButton* TFormUser::button(const QString& name) const {
+  return findChild<TVtPngButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TFormUser::Refresh() {
+  for (int slot = 1; slot <= PlayerRoster::kGuestSlot; ++slot) {
+    const QString caption = Utf8(roster_.buttonCaption(slot));
+    if (users_[slot]->Caption() != caption) users_[slot]->SetCaption(caption);
+    users_[slot]->SetDown(slot == roster_.slot());
+  }
+  const int level = session_.game().state.Level;
+  for (int tag = 1; tag <= 3; ++tag) levels_[tag]->SetDown(level == tag - 1);
+  // Setting equal text would move the cursor of the box being typed in.
+  const QString name = Utf8(roster_.currentName()), year = Utf8(roster_.currentYear());
+  if (name_->text() != name) name_->setText(name);
+  if (year_->text() != year) year_->setText(year);
+  if (country_->currentIndex() != roster_.countryIndex())
+    country_->setCurrentIndex(roster_.countryIndex());
+
+  if (roster_.visible() && !isVisible()) {
+    show();
+    raise();
+    activateWindow();
+  } else if (!roster_.visible() && isVisible()) {
+    hide();
+  }
+}
+
+void TFormUser::ShowSlotPhoto(int slot) {
+  photo_ = photos_.Load(slot);
+  userPhoto_->setPixmap(QPixmap::fromImage(photo_));
+}
+
+void TFormUser::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TFormUser::OpenSettings() {
+  emit SettingsRequested();
+}
+
+std::string TFormUser::UserImagetoStr() {
+  return PhotoAsText(photo_.isNull() ? photos_.defaultPhoto() : photo_);
+}
+
+void TFormUser::UserImageChangeClick() {
+  // The guest keeps the photo the folder gives it.
+  if (roster_.slot() == PlayerRoster::kGuestSlot || !choosePhotoFile) return;
+  const QString file = choosePhotoFile(*this, QtFileFilter(kPhotoFilter));
+  if (file.isEmpty()) return;
+  const QImage chosen = photos_.Replace(roster_.slot(), file);
+  if (chosen.isNull()) return;  // not a picture: the photo stays
+  photo_ = chosen;
+  userPhoto_->setPixmap(QPixmap::fromImage(photo_));
+}
+
+void TFormUser::AddCompanionWindow(QWidget* window) {
+  companions_.emplace_back(window);
+}
+
+QWidget* TFormUser::Control(const QString& name) const {
+  return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TFormUser::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(event->rect(), Qt::transparent);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(event->rect().topLeft(), background_, event->rect());
+}
+
+void TFormUser::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ShapeWindowFromPng(*this, background_);
+}
+
+void TFormUser::mousePressEvent(QMouseEvent* event) {
+  // Only the background picture drags.
+  if (childAt(event->position().toPoint()))
+    drag_.Cancel();
+  else
+    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
+}
+
+void TFormUser::mouseMoveEvent(QMouseEvent* event) {
+  const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint());
+  if (!to) return;
+  move(*to);
+  for (const QPointer<QWidget>& w : companions_)
+    if (w) w->move(pos());
+}
+
+bool TFormUser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == userPhoto_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      userPhoto_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    UserImageChangeClick();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orbelia
