@@ -10,9 +10,12 @@
 #include "about_window.h"
 #include "app_setup.h"
 #include "builtin_look.h"
+#include "country_flags.h"
 #include "effect_sound_output.h"
 #include "game_session.h"
 #include "main_window.h"
+#include "photo_store.h"
+#include "player_window.h"
 #include "players.h"
 #include "random.h"
 #include "screen_effects.h"
@@ -76,9 +79,11 @@ Program::Program(Options options) {
                                           ? QString::fromLatin1(kDefaultSiteAddress)
                                           : options.siteAddress);
   info_->SetVersion(QString::fromLatin1(kVersion));
-  form1_->ShowScoreList(&players_->scores());
+  form1_->ShowScoreList(&players_->scores(),
+                        [](std::string_view code) { return FlagPicture(code); });
   QObject::connect(form1_.get(), &TForm1::Closing, form1_.get(), [this] {
     info_->hide();
+    formUser_->hide();
     try {
       players_->roster().ProgramClose();
     } catch (const StoreError& e) {
@@ -89,7 +94,13 @@ Program::Program(Options options) {
   QObject::connect(form1_.get(), &TForm1::UserChangeRequested, form1_.get(),
                    [this] { players_->roster().BtnUserChangeClick(); });
 
-  // The player window's creation: the settings, the names and the last player's game.
+  // The player window comes last; its creation reads the settings and the names and loads the
+  // last player's game.
+  photos_ = std::make_unique<PhotoStore>(QImage(look::picturePath(look::kDefaultPhoto)));
+  formUser_ = std::make_unique<TFormUser>(*session_, players_->roster(), *photos_);
+  formUser_->AddCompanionWindow(form1_.get());
+  form1_->AddCompanionWindow(formUser_.get());
+  players_->roster().PlugScreen(formUser_.get());
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
 }
@@ -106,6 +117,8 @@ Program::~Program() {
   // The window goes before the rules it shows; frames asked for meanwhile go nowhere.
   effects_->SetWindow(nullptr);
   form1_->ShowScoreList(nullptr);
+  players_->roster().PlugScreen(nullptr);
+  formUser_.reset();
   info_.reset();
   form1_.reset();
 }
@@ -117,6 +130,12 @@ void Program::Start() {
   form1_->StartZmienGraf();
   form1_->show();
   form1_->activateWindow();
+  // The player window stays in front until the player presses play.
+  if (players_->roster().visible()) {
+    formUser_->show();
+    formUser_->raise();
+    formUser_->activateWindow();
+  }
   if (!storeProblem_.isEmpty()) {
     auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
                                 storeProblem_, QMessageBox::Ok, form1_.get());

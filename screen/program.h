@@ -12,6 +12,7 @@ namespace orbelia {
 class BonusPanel;
 class Game;
 class GameSession;
+class PhotoStore;
 class Players;
 class UserStore;
 class Random;
@@ -20,6 +21,7 @@ class SoundList;
 class SoundOutput;
 class TForm1;
 class TFormInfo;
+class TFormUser;
 
 class Program {
  public:
@@ -46,6 +48,7 @@ class Program {
   TForm1& mainWindow() { return *form1_; }
   TFormInfo& aboutWindow() { return *info_; }
   Players& players() { return *players_; }
+  TFormUser& playerWindow() { return *formUser_; }
   UserStore& store() { return *store_; }
   // What went wrong with the store at start (it could not be opened, or was found damaged and
   // kept aside), for the player; empty when nothing did. Shown once by Start().
@@ -62,6 +65,8 @@ class Program {
   QString storeProblem_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TFormInfo> info_;
+  std::unique_ptr<PhotoStore> photos_;
+  std::unique_ptr<TFormUser> formUser_;
 };
 
 }  // namespace orbelia
