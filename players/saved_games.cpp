@@ -237,7 +237,9 @@ void SavedGames::DeriveLevel(int timerTag, bool intact) {
   } else if (highest >= 4) {
     s.ColorCount = 5;
     game.SelectLevel(1, false);
-    s.TimerTrening.Tag = timerTag;
+    // A game saved without a running clock (a Normal game of few colours) would end at the
+    // clock's first second: it keeps the full ten minutes Training starts with.
+    if (timerTag > 0) s.TimerTrening.Tag = timerTag;
     s.TimerTrening.enabled = true;
   } else {
     s.ColorCount = 3;

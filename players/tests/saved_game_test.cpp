@@ -109,6 +109,18 @@ TEST_F(SavedGameTest, TheLevelComesFromTheColoursOnTheBoard) {
   }
 }
 
+TEST_F(SavedGameTest, AFewColouredNormalGameResumesAsTrainingWithItsFullClock) {
+  roster().FormCreate("PLK");
+  Lay("12345", {1, 2, 3});
+  state().TimerTrening.Tag = 0;
+  games().ZapiszUsera(1);
+  games().WczytajUsera(1);
+  EXPECT_EQ(state().Level, 1);
+  EXPECT_EQ(state().TimerTrening.Tag, 600);
+  session.game().TimerTreningTimer();
+  EXPECT_EQ(BoardString(session.game()).substr(0, 5), "12345");  // still the same game
+}
+
 TEST_F(SavedGameTest, ADamagedSaveStartsAFreshBoard) {
   roster().FormCreate("PLK");
   struct Damage {

@@ -141,6 +141,13 @@ void TFormUser::Refresh() {
     activateWindow();
   } else if (!roster_.visible() && isVisible()) {
     hide();
+    // Back to the board: the main window (the first companion) takes the keys again.
+    for (const QPointer<QWidget>& w : companions_) {
+      if (w && w->isVisible()) {
+        w->activateWindow();
+        break;
+      }
+    }
   }
 }
 

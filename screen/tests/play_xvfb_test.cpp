@@ -24,6 +24,7 @@
 #include "help_window.h"
 #include "key_focus.h"
 #include "main_window.h"
+#include "player_window.h"
 #include "program.h"
 #include "recording_output.h"
 #include "sound_list.h"
@@ -51,6 +52,17 @@ class PlayOnXvfb : public ::testing::Test {
     ASSERT_TRUE(x.Connected()) << "no XTest on this display";
     program.Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), 5000));
+    // The player window stands in front of the board until its play button is pressed.
+    TFormUser& players = program.playerWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&players, 5000));
+    QTest::qWait(100);
+    Grab(players).save(ScreenshotPath(QStringLiteral("player_window.png")));
+    QWidget* play = players.Control(QStringLiteral("BtnUPlay"));
+    ASSERT_NE(play, nullptr);
+    x.Click(play->mapToGlobal(play->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !players.isVisible(); }, 5000));
+    // The tests play the Normal level, whatever colours the first player's new board drew.
+    program.session().SelectLevel(0, /*restart=*/false);
     // The deferred board start, 100 ms after showing.
     ASSERT_TRUE(QTest::qWaitFor([&] { return board().Ready() && board().isVisible(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
