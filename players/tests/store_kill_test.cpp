@@ -10,32 +10,13 @@
 #include <random>
 #include <thread>
 
+#include "kill_child.h"
 #include "saved_game_sample.h"
 #include "store_temp_dir.h"
 #include "user_store.h"
 
 namespace orbelia {
 namespace {
-
-struct Writer {
-  pid_t pid = -1;
-  int output = -1;  // read end of the writer's standard output
-};
-
-Writer StartWriter(const std::string& file) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipe_ends[1], STDOUT_FILENO);
-    close(pipe_ends[0]);
-    close(pipe_ends[1]);
-    execl(STORE_KILL_WRITER, STORE_KILL_WRITER, file.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipe_ends[1]);
-  return {child, pipe_ends[0]};
-}
 
 TEST(StoreKillTest, EveryKillLeavesOneWholeSave) {
   const int kKills = 250;
@@ -52,7 +33,7 @@ TEST(StoreKillTest, EveryKillLeavesOneWholeSave) {
   int kills_among_saves = 0;
   for (int round = 0; round < kKills; ++round) {
     const bool among_saves = round % 5 != 0;
-    const Writer writer = StartWriter(file);
+    const testing::Writer writer = testing::StartWriter(STORE_KILL_WRITER, file);
     ASSERT_GT(writer.pid, 0);
     if (among_saves) {
       char signal_byte = 0;
