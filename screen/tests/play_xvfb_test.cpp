@@ -25,6 +25,7 @@
 #include "key_focus.h"
 #include "main_window.h"
 #include "player_window.h"
+#include "players.h"
 #include "program.h"
 #include "recording_output.h"
 #include "sound_list.h"
@@ -217,6 +218,34 @@ TEST_F(PlayOnXvfb, AboutWindowShowsOverTheMainWindow) {
   Grab(info).save(ScreenshotPath(QStringLiteral("about_window.png")));
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_with_about.png")));
   EXPECT_TRUE(info.isVisible());
+}
+
+TEST_F(PlayOnXvfb, ScoreListShowsTheHighlightAndAllPlayers) {
+  Players& players = program.players();
+  ScoreList& list = players.scores();
+  list.today = [] { return std::string("15-12-2026"); };
+  state().LastScore = 900;
+  list.Zapisz_Wynik();
+  game().SetScore(420);
+  list.Kursor_Na_Wynik();
+  ASSERT_EQ(list.highlight(), 3);  // 900, 450, then 420 would enter
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("score_list_one.png")));
+
+  players.roster().BtnUserChange(2);
+  players.roster().EUserNameChange("Żaneta");
+  state().LastScore = 1200;
+  list.Zapisz_Wynik();
+  players.roster().BtnUPlayClick();
+  // A real click on the ALL button.
+  QWidget* all = window().Control(QStringLiteral("BtnListALL"));
+  ASSERT_NE(all, nullptr);
+  x.Click(all->mapToGlobal(all->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list.mode() == ListMode::ALL; }, 3000));
+  EXPECT_EQ(list.shownRow(1).name, "Żaneta");
+  EXPECT_EQ(list.shownRow(2).name, "Player1");
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("score_list_all.png")));
 }
 
 TEST_F(PlayOnXvfb, FullScreenShowsTheSceneScaledAndHideReturnsFirst) {
