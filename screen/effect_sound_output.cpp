@@ -38,6 +38,12 @@ void EffectSoundOutput::Play(int index) {
   voice->play();  // queued until the sample is loaded
 }
 
+void EffectSoundOutput::StopAll() {
+  for (const std::unique_ptr<Sound>& sound : sounds_)
+    for (const std::unique_ptr<QSoundEffect>& voice : sound->voices)
+      if (voice) voice->stop();
+}
+
 std::vector<QUrl> BuiltinSoundSources(const QStringList& names) {
   std::vector<QUrl> sources;
   for (const QString& name : names)

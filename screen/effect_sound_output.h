@@ -21,6 +21,7 @@ class EffectSoundOutput : public SoundOutput {
   ~EffectSoundOutput() override;
 
   void Play(int index) override;
+  void StopAll() override;
 
  private:
   struct Sound;

@@ -19,6 +19,7 @@
 #include "players.h"
 #include "random.h"
 #include "screen_effects.h"
+#include "settings_window.h"
 #include "site_address.h"
 #include "sound_list.h"
 #include "user_store.h"
@@ -75,6 +76,7 @@ Program::Program(Options options) {
 
   form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
+  frmSet_ = std::make_unique<TFrmSet>(*session_, *sounds_, players_->scores());
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)
                                           : options.siteAddress);
@@ -84,6 +86,7 @@ Program::Program(Options options) {
   QObject::connect(form1_.get(), &TForm1::Closing, form1_.get(), [this] {
     info_->hide();
     formUser_->hide();
+    frmSet_->hide();
     try {
       players_->roster().ProgramClose();
     } catch (const StoreError& e) {
@@ -93,16 +96,37 @@ Program::Program(Options options) {
   });
   QObject::connect(form1_.get(), &TForm1::UserChangeRequested, form1_.get(),
                    [this] { players_->roster().BtnUserChangeClick(); });
+  ConnectSettingsWindow();
 
   // The player window comes last; its creation reads the settings and the names and loads the
   // last player's game.
   photos_ = std::make_unique<PhotoStore>(QImage(look::picturePath(look::kDefaultPhoto)));
   formUser_ = std::make_unique<TFormUser>(*session_, players_->roster(), *photos_);
   formUser_->AddCompanionWindow(form1_.get());
+  formUser_->AddCompanionWindow(frmSet_.get());
   form1_->AddCompanionWindow(formUser_.get());
+  frmSet_->AddCompanionWindow(formUser_.get());
+  QObject::connect(formUser_.get(), &TFormUser::SettingsRequested, frmSet_.get(),
+                   [this] { frmSet_->ShowAt(form1_->pos()); });
   players_->roster().PlugScreen(formUser_.get());
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
+}
+
+void Program::ConnectSettingsWindow() {
+  TFrmSet* set = frmSet_.get();
+  form1_->AddCompanionWindow(set);
+  set->AddCompanionWindow(form1_.get());
+  QObject::connect(form1_.get(), &TForm1::SettingsRequested, set,
+                   [this] { frmSet_->ShowAt(form1_->pos()); });
+  QObject::connect(set, &TFrmSet::AboutRequested, set, [this] { info_->ShowOver(*form1_); });
+  QObject::connect(set, &TFrmSet::HideRequested, set, [this] { form1_->BtnHide2Click(); });
+  // The clearings ask first: an information box with No and OK.
+  players_->scores().confirm = [this](const std::string& text) {
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                    QString::fromStdString(text), QMessageBox::No | QMessageBox::Ok, frmSet_.get());
+    return box.exec() != QMessageBox::No;
+  };
 }
 
 Game& Program::game() {
@@ -118,8 +142,10 @@ Program::~Program() {
   effects_->SetWindow(nullptr);
   form1_->ShowScoreList(nullptr);
   players_->roster().PlugScreen(nullptr);
+  players_->scores().confirm = nullptr;
   formUser_.reset();
   info_.reset();
+  frmSet_.reset();
   form1_.reset();
 }
 

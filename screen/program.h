@@ -21,6 +21,7 @@ class SoundList;
 class SoundOutput;
 class TForm1;
 class TFormInfo;
+class TFrmSet;
 class TFormUser;
 
 class Program {
@@ -49,12 +50,15 @@ class Program {
   TFormInfo& aboutWindow() { return *info_; }
   Players& players() { return *players_; }
   TFormUser& playerWindow() { return *formUser_; }
+  TFrmSet& settingsWindow() { return *frmSet_; }
   UserStore& store() { return *store_; }
   // What went wrong with the store at start (it could not be opened, or was found damaged and
   // kept aside), for the player; empty when nothing did. Shown once by Start().
   const QString& storeProblem() const { return storeProblem_; }
 
  private:
+  void ConnectSettingsWindow();
+
   std::unique_ptr<SoundOutput> ownOutput_;
   std::unique_ptr<SoundList> sounds_;
   std::unique_ptr<ScreenEffects> effects_;
@@ -64,6 +68,7 @@ class Program {
   std::unique_ptr<Players> players_;
   QString storeProblem_;
   std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TFrmSet> frmSet_;
   std::unique_ptr<TFormInfo> info_;
   std::unique_ptr<PhotoStore> photos_;
   std::unique_ptr<TFormUser> formUser_;

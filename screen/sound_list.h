@@ -13,15 +13,20 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
   virtual void Play(int index) = 0;
+  // Silences every sound still playing.
+  virtual void StopAll() {}
 };
 
 class SoundList {
  public:
   SoundList(QStringList names, SoundOutput& output);
 
-  // The sound switch; on at start.
+  // The sound switch; on at start. Switching off also silences what still plays.
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool on) { enabled_ = on; }
+  void SetEnabled(bool on) {
+    enabled_ = on;
+    if (!on) output_.StopAll();
+  }
 
   const QStringList& Names() const { return names_; }
   // The index of the sound with this name, ignoring case; -1 when there is none.

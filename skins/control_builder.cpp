@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "assets/builtin_look.h"
+#include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
 
@@ -135,6 +136,12 @@ QWidget* BuildEdit(QWidget& window, const skin::ControlSpec& spec) {
   return e;
 }
 
+QWidget* BuildSlider(QWidget& window, const skin::ControlSpec& spec) {
+  auto* s = new PictureSlider(&window);
+  Common(*s, spec);
+  return s;
+}
+
 QWidget* BuildList(QWidget& window, const skin::ControlSpec& spec) {
   auto* l = new QComboBox(&window);
   Common(*l, spec);
@@ -166,8 +173,9 @@ QWidget* BuildControl(QWidget& window, const skin::ControlSpec& spec) {
       return BuildEdit(window, spec);
     case skin::ControlKind::List:
       return BuildList(window, spec);
-    case skin::ControlKind::Board:
     case skin::ControlKind::Slider:
+      return BuildSlider(window, spec);
+    case skin::ControlKind::Board:
       break;
   }
   return nullptr;

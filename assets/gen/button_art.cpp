@@ -469,6 +469,61 @@ void fourBalls(QPainter& p, const QRectF& box, const QColor&, Glyph state) {
   }
 }
 
+void speaker(QPainter& p, const QRectF& box, const QColor& ink, Glyph state) {
+  const qreal s = std::min(box.width(), box.height());
+  const QPointF c = box.center();
+  QPainterPath body;
+  body.moveTo(c.x() - s * 0.38, c.y() - s * 0.12);
+  body.lineTo(c.x() - s * 0.2, c.y() - s * 0.12);
+  body.lineTo(c.x() + s * 0.02, c.y() - s * 0.32);
+  body.lineTo(c.x() + s * 0.02, c.y() + s * 0.32);
+  body.lineTo(c.x() - s * 0.2, c.y() + s * 0.12);
+  body.lineTo(c.x() - s * 0.38, c.y() + s * 0.12);
+  body.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPath(body);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(roundPen(ink, s * 0.06));
+  // The switch is down while sounds play: waves then, a cross when up.
+  if (state == Glyph::Down) {
+    for (int i = 1; i <= 2; ++i) {
+      const qreal r = s * (0.14 + 0.13 * i);
+      p.drawArc(QRectF(c.x() - r + s * 0.06, c.y() - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+  } else {
+    p.drawLine(QPointF(c.x() + s * 0.16, c.y() - s * 0.14),
+               QPointF(c.x() + s * 0.42, c.y() + s * 0.14));
+    p.drawLine(QPointF(c.x() + s * 0.16, c.y() + s * 0.14),
+               QPointF(c.x() + s * 0.42, c.y() - s * 0.14));
+  }
+}
+
+void info(QPainter& p, const QRectF& box, const QColor& ink, Glyph) {
+  const qreal s = std::min(box.width(), box.height());
+  const QPointF c = box.center();
+  p.setPen(roundPen(ink, s * 0.1));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(c, s * 0.42, s * 0.42);
+  p.drawLine(QPointF(c.x(), c.y() - s * 0.02), QPointF(c.x(), c.y() + s * 0.24));
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawEllipse(QPointF(c.x(), c.y() - s * 0.2), s * 0.07, s * 0.07);
+}
+
+void save(QPainter& p, const QRectF& box, const QColor& ink, Glyph) {
+  const qreal s = std::min(box.width(), box.height());
+  const QPointF c = box.center();
+  // A tick: everything chosen already took effect.
+  QPainterPath tick;
+  tick.moveTo(c.x() - s * 0.32, c.y() + s * 0.02);
+  tick.lineTo(c.x() - s * 0.08, c.y() + s * 0.26);
+  tick.lineTo(c.x() + s * 0.34, c.y() - s * 0.24);
+  p.setPen(roundPen(ink, s * 0.14));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(tick);
+}
+
 void globe(QPainter& p, const QRectF& box, const QColor& ink, Glyph) {
   const qreal s = std::min(box.width(), box.height());
   const QPointF c = box.center();

@@ -66,6 +66,10 @@ void joker(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 void fourBalls(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 void globe(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 void play(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
+// A loudspeaker with sound waves when up (sound on), struck through when down.
+void speaker(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
+void info(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
+void save(QPainter& p, const QRectF& box, const QColor& ink, Glyph state);
 }  // namespace icons
 
 }  // namespace orbelia::lookgen

@@ -117,10 +117,48 @@ void addPlayerWindowButtons(LookItems& items) {
            big(QColor(0x2e, 0x9c, 0xb8), icons::gear, QStringLiteral("Ustawienia")));
 }
 
+// The settings window: two switches, big buttons that carry their label, and small caption
+// buttons for the score tools.
+void addSettingsWindowButtons(LookItems& items) {
+  auto big = [](QSize size, QColor base, IconPainter icon, const QString& text) {
+    const qreal w = size.width();
+    return CandyButton{size,
+                       base,
+                       26,
+                       std::move(icon),
+                       QRectF(w / 2 - 30, 12, 60, 60),
+                       Qt::white,
+                       text,
+                       QRectF(0, 76, w, 36),
+                       24,
+                       {}};
+  };
+  CandyButton sound =
+      big({118, 130}, QColor(0xf0, 0x7c, 0x3a), icons::speaker, QStringLiteral("Dźwięk"));
+  sound.selectedRing = palette::kGoldLight;
+  addCandy(items, "BtnSSound", "sound switch: down while sounds play", sound);
+  addCandy(items, "BtnSSave", "closes the settings window, label in the picture",
+           big({178, 130}, QColor(0x3c, 0xc0, 0x5a), icons::save, QStringLiteral("Gotowe")));
+  addCandy(
+      items, "BtnSHide", "hides the game; caption drawn by the control",
+      captionButton({250, 130}, QColor(0xbc, 0xae, 0xff), icons::hideAway, QRectF(18, 40, 50, 50)));
+  CandyButton grafik = captionButton({274, 63}, QColor(0xff, 0xd8, 0x80));
+  grafik.selectedRing = QColor(0xb0, 0x6a, 0x00);
+  addCandy(items, "BtnSGrafikError", "graphics-problem switch; caption drawn by the control",
+           grafik);
+  addCandy(items, "BtnSInfo", "shows the about window; caption drawn by the control",
+           captionButton({264, 32}, QColor(0x9c, 0xc8, 0xff), icons::info, QRectF(6, 4, 24, 24)));
+  addCandy(items, "BtnSendScore", "sends the best results; caption drawn by the control",
+           captionButton({230, 48}, QColor(0x8e, 0xe4, 0xc6), icons::globe, QRectF(6, 8, 32, 32)));
+  addCandy(items, "BtnSClearScore", "clears scores; caption drawn by the control",
+           captionButton({181, 25}, QColor(0xff, 0xb8, 0x8c)));
+}
+
 }  // namespace
 
 LookItems drawButtons() {
   LookItems items;
+  addSettingsWindowButtons(items);
   addCandy(items, "BtnClose", "close button (main and about windows)",
            cornerButton({33, 35}, QColor(0xe8, 0x3a, 0x3a), icons::close));
   addCandy(items, "BtnFullscreen", "full-screen toggle",

@@ -10,7 +10,9 @@ namespace orbelia::test {
 class RecordingOutput : public SoundOutput {
  public:
   void Play(int index) override { played.push_back(index); }
+  void StopAll() override { ++stops; }
   std::vector<int> played;
+  int stops = 0;
 };
 
 }  // namespace orbelia::test

@@ -1,0 +1,155 @@
+#include "settings_window.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "builtin_look.h"
+#include "control_builder.h"
+#include "controls/bit_to_frm.h"
+#include "controls/picture_slider.h"
+#include "controls/vt_png_button.h"
+#include "score_list.h"
+#include "sound_list.h"
+#include "window_tables.h"
+
+namespace orbelia {
+
+TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      session_(session),
+      sounds_(sounds),
+      scores_(scores) {
+  const skin::WindowTable& table = skin::SettingsWindowTable();
+  setObjectName(QString::fromLatin1(table.name));
+  setWindowTitle(QStringLiteral("FrmSet"));
+  setFixedSize(table.width, table.height);
+  setAttribute(Qt::WA_TranslucentBackground);
+  look::initBuiltinLook();
+  background_ = QImage(look::picturePath(look::kSettingsBackground))
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (const skin::ControlSpec& spec : table.controls) BuildControl(*this, spec);
+  slider_ =
+      findChild<PictureSlider*>(QStringLiteral("SliderBallSpeed"), Qt::FindDirectChildrenOnly);
+  balls_ = findChild<QComboBox*>(QStringLiteral("BallsList"), Qt::FindDirectChildrenOnly);
+  skins_ = findChild<QComboBox*>(QStringLiteral("SkinList"), Qt::FindDirectChildrenOnly);
+  slider_->setRange(0, 10);
+  slider_->setSingleStep(1);
+  slider_->setPageStep(1);
+  slider_->setTracking(true);
+  balls_->setIconSize(QSize(180, 30));
+  ConnectControls();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  session_.AddView(*this);
+  Refresh();
+}
+
+TFrmSet::~TFrmSet() {
+  session_.RemoveView(*this);
+}
+
+TVtPngButton* TFrmSet::button(const QString& name) const {
+  return findChild<TVtPngButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QWidget* TFrmSet::Control(const QString& name) const {
+  return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TFrmSet::ConnectControls() {
+  connect(button(QStringLiteral("BtnSSound")), &TVtPngButton::OnClick, this,
+          &TFrmSet::BtnSSoundClick);
+  connect(button(QStringLiteral("BtnSGrafikError")), &TVtPngButton::OnClick, this,
+          &TFrmSet::BtnSGrafikErrorClick);
+  connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+    // The next step of a travelling ball already goes at the new speed.
+    session_.game().state.SliderBallSpeed = value;
+  });
+  for (const char* name : {"BtnSSave", "BtnSClose"})
+    connect(button(QString::fromLatin1(name)), &TVtPngButton::OnClick, this, &QWidget::hide);
+  connect(button(QStringLiteral("BtnSInfo")), &TVtPngButton::OnClick, this,
+          &TFrmSet::AboutRequested);
+  connect(button(QStringLiteral("BtnSHide")), &TVtPngButton::OnClick, this, &TFrmSet::HideRequested,
+          Qt::QueuedConnection);
+  connect(button(QStringLiteral("BtnSendScore")), &TVtPngButton::OnClick, this,
+          &TFrmSet::SendScoreRequested);
+  const std::pair<const char*, int> clears[] = {
+      {"BtnSClearScore7", 7}, {"BtnSClearScore5", 5}, {"BtnSClearScore3", 3}};
+  for (const auto& [name, colours] : clears) {
+    connect(button(QString::fromLatin1(name)), &TVtPngButton::OnClick, this,
+            [this, c = colours] { scores_.WyborMenuKasuj(c); });
+  }
+  connect(button(QStringLiteral("BtnSClearScoreALL")), &TVtPngButton::OnClick, this,
+          [this] { scores_.KasujWszystkieWyniki1Click(); });
+  connect(balls_, &QComboBox::activated, this, &TFrmSet::BallSetChosen);
+  connect(skins_, &QComboBox::activated, this, &TFrmSet::SkinChosen);
+}
+
+void TFrmSet::BtnSSoundClick() {
+  sounds_.SetEnabled(!sounds_.Enabled());
+  Refresh();
+}
+
+void TFrmSet::BtnSGrafikErrorClick() {
+  GameState& s = session_.game().state;
+  s.BtnSGrafikErrorDown = !s.BtnSGrafikErrorDown;
+  Refresh();
+}
+
+void TFrmSet::Refresh() {
+  const GameState& s = session_.state();
+  TVtPngButton* sound = button(QStringLiteral("BtnSSound"));
+  if (sound->Down() != sounds_.Enabled()) sound->SetDown(sounds_.Enabled());
+  TVtPngButton* grafik = button(QStringLiteral("BtnSGrafikError"));
+  if (grafik->Down() != s.BtnSGrafikErrorDown) grafik->SetDown(s.BtnSGrafikErrorDown);
+  if (slider_->value() != s.SliderBallSpeed) {
+    const QSignalBlocker quiet(slider_);
+    slider_->setValue(s.SliderBallSpeed);
+  }
+}
+
+void TFrmSet::ShowAt(QPoint topLeft) {
+  move(topLeft);
+  Refresh();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFrmSet::AddCompanionWindow(QWidget* window) {
+  companions_.emplace_back(window);
+}
+
+void TFrmSet::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(event->rect(), Qt::transparent);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(event->rect().topLeft(), background_, event->rect());
+}
+
+void TFrmSet::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ShapeWindowFromPng(*this, background_);
+}
+
+void TFrmSet::mousePressEvent(QMouseEvent* event) {
+  // Only the background picture drags.
+  if (childAt(event->position().toPoint()))
+    drag_.Cancel();
+  else
+    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
+}
+
+void TFrmSet::mouseMoveEvent(QMouseEvent* event) {
+  const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint());
+  if (!to) return;
+  move(*to);
+  for (const QPointer<QWidget>& w : companions_)
+    if (w) w->move(pos());
+}
+
+}  // namespace orbelia
