@@ -32,6 +32,14 @@ class SkinReadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A SkinFile that the format cannot carry (a line break in a key or in a value other than Caption
+// and Hint, a continued line that would read back as a key line or a section), or a file that
+// cannot be written.
+class SkinWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A value that does not convert (an integer that does not parse).
 class SkinValueError : public std::runtime_error {
  public:
@@ -53,9 +61,11 @@ SkinFile ReadSkinFile(const std::filesystem::path& file);
 
 // The file's bytes: Windows-1250 (characters it lacks become "?"), CR LF after every line, the
 // header lines, then each section's header and "key=value" lines. A value holding line breaks
-// (Caption, Hint) is written as continuation lines.
+// (Caption, Hint) is written as continuation lines; its empty lines cannot be read back and are
+// left out. Throws SkinWriteError for what would read back as other lines than were given.
 std::string WriteSkin(const SkinFile& skin);
-// Writes into `file` through a temporary file beside it, so a failed write leaves the old one.
+// Writes into `file` through a temporary file beside it, so a failed write leaves the old one;
+// throws SkinWriteError.
 void WriteSkinFile(const SkinFile& skin, const std::filesystem::path& file);
 
 // Value forms.
