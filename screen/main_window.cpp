@@ -75,7 +75,8 @@ TForm1::TForm1(GameSession& session)
   connect(zmienGraf_, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
 
   // FormCreate, in its order.
-  ballImages_ = CutBallPictures(QImage(look::picturePath(look::kBallStrip)));
+  ballStrip_ = QImage(look::picturePath(look::kBallStrip));
+  ballImages_ = CutBallPictures(ballStrip_);
   bonusView_->SetBallImages(ballImages_.data());
   s.SuperBonus.enabled = false;
   ZrobPlansze(true);
@@ -212,6 +213,24 @@ void TForm1::DXDrawInitialize() {
   // Pobierzorbelia ends by clearing the travel of every cell.
   for (int i = 1; i <= kCellCount; ++i) game_.state.BoardGrid[i].moving = 0;
   game_.surfaceReady = dxdraw_->Ready();
+}
+
+void TForm1::SetBackground(const QImage& picture) {
+  // The window keeps its size: a picture of another size is drawn from the top left.
+  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  QPainter p(&whole);
+  p.drawImage(0, 0, picture);
+  p.end();
+  background_ = whole;
+  if (isVisible()) ShowShape();
+  update();
+}
+
+void TForm1::RestartBoardDisplay(bool adjust) {
+  ZrobPlansze(adjust);
+  DXDrawInitialize();
+  Refresh();
 }
 
 void TForm1::BtnCloseClick() {

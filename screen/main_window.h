@@ -71,6 +71,18 @@ class TForm1 : public QWidget, private SessionView {
   // PokazListe: paints the list picture again.
   void PaintScoreList();
 
+  // What a skin may replace: the background, the board frame, the empty-cell picture and the
+  // built-in ball strip (ImageStart; the balls shown are not recut by a skin).
+  QRect BoardFrameRect() const { return board_; }
+  void SetBoardFrameRect(QRect frame) { board_ = frame; }
+  void SetBackground(const QImage& picture);
+  void SetCellTile(const QImage& picture) { cellTile_ = picture; }
+  void SetBallStrip(const QImage& picture) { ballStrip_ = picture; }
+  const QImage& BallStrip() const { return ballStrip_; }
+  // After a skin: the cell size from the frame (moved out by the margin when `adjust`), then the
+  // board display started again on the new pictures.
+  void RestartBoardDisplay(bool adjust);
+
   // Windows that follow the main window when it is dragged (player and settings windows).
   void AddCompanionWindow(QWidget* window);
 
@@ -117,6 +129,7 @@ class TForm1 : public QWidget, private SessionView {
   QImage cellTile_;
   QImage blast_;
   BallPictures ballImages_;
+  QImage ballStrip_;
   QRect board_ = BoardFrame();
   MainControls c_{};
   BoardSurface* dxdraw_ = nullptr;

@@ -1,10 +1,12 @@
 #include "program.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "about_window.h"
@@ -21,6 +23,8 @@
 #include "screen_effects.h"
 #include "settings_window.h"
 #include "site_address.h"
+#include "skin_messages.h"
+#include "skin_pass.h"
 #include "sound_list.h"
 #include "user_store.h"
 
@@ -55,7 +59,40 @@ std::string LanguageLetters() {
   return QLocale::languageToCode(QLocale::system().language()).toUpper().toStdString();
 }
 
+// Shipped skins beside the program (the build tree) or under the install prefix's share folder,
+// then the player's own, which the skin editor writes.
+std::vector<std::filesystem::path> SkinRoots() {
+  const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+  std::vector<std::filesystem::path> roots;
+  std::error_code error;
+  if (std::filesystem::is_directory(program / "Skins", error))
+    roots.push_back(program / "Skins");
+  else
+    roots.push_back(program.parent_path() / "share" / "orbelia" / "Skins");
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (!data.isEmpty())
+    roots.push_back(std::filesystem::path(data.toStdString()) / "Orbelia" / "Skins");
+  return roots;
+}
+
 }  // namespace
+
+// The skin and ball set a player's saved game asks for: the positions in the settings window's
+// lists, applied as a choice in the list would be, with any error swallowed.
+class Program::Look : public LookChoice {
+ public:
+  explicit Look(Program& program) : program_(program) {}
+  int SkinIndex() const override {
+    return program_.frmSet_ ? program_.frmSet_->SkinList()->currentIndex() : -1;
+  }
+  bool SelectSkin(int index) override {
+    if (!program_.frmSet_) return false;
+    return program_.ApplySkin(index).isEmpty();
+  }
+
+ private:
+  Program& program_;
+};
 
 Program::Program(Options options) {
   RegisterFontSubstitutes();
@@ -72,11 +109,17 @@ Program::Program(Options options) {
   random_ = std::make_unique<Random>(options.seed ? Random(*options.seed) : Random::FromClock());
   session_ = std::make_unique<GameSession>(*effects_, *random_);
   store_ = OpenStore(options.storeInMemory, storeProblem_);
-  players_ = std::make_unique<Players>(*session_, *store_);
+  messages_ = std::make_unique<SkinMessages>();
+  session_->PlugMessages(messages_.get());
+  look_ = std::make_unique<Look>(*this);
+  players_ = std::make_unique<Players>(*session_, *store_, look_.get());
 
   form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
   frmSet_ = std::make_unique<TFrmSet>(*session_, *sounds_, players_->scores());
+  skinEntries_ = ListSkins(options.skinRoots.empty() ? SkinRoots() : options.skinRoots);
+  for (const SkinEntry& e : skinEntries_) frmSet_->SkinList()->addItem(e.name);
+  frmSet_->SkinList()->setCurrentIndex(-1);
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)
                                           : options.siteAddress);
@@ -109,6 +152,8 @@ Program::Program(Options options) {
   QObject::connect(formUser_.get(), &TFormUser::SettingsRequested, frmSet_.get(),
                    [this] { frmSet_->ShowAt(form1_->pos()); });
   players_->roster().PlugScreen(formUser_.get());
+  skinChanger_ =
+      std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
 }
@@ -121,12 +166,39 @@ void Program::ConnectSettingsWindow() {
                    [this] { frmSet_->ShowAt(form1_->pos()); });
   QObject::connect(set, &TFrmSet::AboutRequested, set, [this] { info_->ShowOver(*form1_); });
   QObject::connect(set, &TFrmSet::HideRequested, set, [this] { form1_->BtnHide2Click(); });
+  // A skin chosen in the list: an error is reported in a message box.
+  QObject::connect(set, &TFrmSet::SkinChosen, set, [this](int index) {
+    const QString error = ApplySkin(index);
+    if (!error.isEmpty())
+      QMessageBox::critical(frmSet_.get(), QCoreApplication::applicationName(), error);
+  });
   // The clearings ask first: an information box with No and OK.
   players_->scores().confirm = [this](const std::string& text) {
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
                     QString::fromStdString(text), QMessageBox::No | QMessageBox::Ok, frmSet_.get());
     return box.exec() != QMessageBox::No;
   };
+}
+
+int Program::SkinIndexOf(const QString& name) const {
+  for (size_t i = 0; i < skinEntries_.size(); ++i)
+    if (skinEntries_[i].name == name) return int(i);
+  return -1;
+}
+
+QString Program::ApplySkin(int index) {
+  if (index < 0 || index >= int(skinEntries_.size()) || !skinChanger_)
+    return QStringLiteral("There is no skin number %1").arg(index);
+  {
+    const QSignalBlocker quiet(frmSet_->SkinList());
+    frmSet_->SkinList()->setCurrentIndex(index);
+  }
+  try {
+    skinChanger_->Apply(skinEntries_[index].folder);
+  } catch (const std::exception& e) {
+    return QString::fromStdString(e.what());
+  }
+  return {};
 }
 
 Game& Program::game() {
@@ -143,6 +215,8 @@ Program::~Program() {
   form1_->ShowScoreList(nullptr);
   players_->roster().PlugScreen(nullptr);
   players_->scores().confirm = nullptr;
+  session_->PlugMessages(nullptr);
+  skinChanger_.reset();
   formUser_.reset();
   info_.reset();
   frmSet_.reset();

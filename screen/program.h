@@ -4,15 +4,22 @@
 
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "skin_changer.h"
 
 namespace orbelia {
 
 class BonusPanel;
 class Game;
 class GameSession;
+class LookChoice;
 class PhotoStore;
+class SkinChanger;
+class SkinMessages;
 class Players;
 class UserStore;
 class Random;
@@ -31,6 +38,8 @@ class Program {
     SoundOutput* soundOutput = nullptr;  // QSoundEffect voices when not given
     QString siteAddress;                 // the built-in address when empty
     bool storeInMemory = false;          // the per-user store file when false
+    // Folders of skins to list; the shipped and the player's folders when empty.
+    std::vector<std::filesystem::path> skinRoots = {};
   };
 
   // Needs a QApplication. Creates the main window (hidden) and the about window, and starts a
@@ -51,6 +60,15 @@ class Program {
   Players& players() { return *players_; }
   TFormUser& playerWindow() { return *formUser_; }
   TFrmSet& settingsWindow() { return *frmSet_; }
+  SkinMessages& messages() { return *messages_; }
+
+  // The skins the settings window lists: the shipped ones, then the player's own.
+  const std::vector<SkinEntry>& skins() const { return skinEntries_; }
+  int SkinIndexOf(const QString& name) const;
+  // SkinListChange: the list's selection becomes `index` and that skin is applied to the three
+  // windows. The error's text when it failed (what applied before the failing line stays);
+  // empty when it applied.
+  QString ApplySkin(int index);
   UserStore& store() { return *store_; }
   // What went wrong with the store at start (it could not be opened, or was found damaged and
   // kept aside), for the player; empty when nothing did. Shown once by Start().
@@ -58,6 +76,7 @@ class Program {
 
  private:
   void ConnectSettingsWindow();
+  class Look;
 
   std::unique_ptr<SoundOutput> ownOutput_;
   std::unique_ptr<SoundList> sounds_;
@@ -65,6 +84,8 @@ class Program {
   std::unique_ptr<Random> random_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<UserStore> store_;
+  std::unique_ptr<SkinMessages> messages_;
+  std::unique_ptr<Look> look_;
   std::unique_ptr<Players> players_;
   QString storeProblem_;
   std::unique_ptr<TForm1> form1_;
@@ -72,6 +93,8 @@ class Program {
   std::unique_ptr<TFormInfo> info_;
   std::unique_ptr<PhotoStore> photos_;
   std::unique_ptr<TFormUser> formUser_;
+  std::unique_ptr<SkinChanger> skinChanger_;
+  std::vector<SkinEntry> skinEntries_;
 };
 
 }  // namespace orbelia

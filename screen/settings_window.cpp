@@ -123,6 +123,17 @@ void TFrmSet::AddCompanionWindow(QWidget* window) {
   companions_.emplace_back(window);
 }
 
+void TFrmSet::SetBackground(const QImage& picture) {
+  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  QPainter p(&whole);
+  p.drawImage(0, 0, picture);
+  p.end();
+  background_ = whole;
+  if (isVisible()) ShapeWindowFromPng(*this, background_);
+  update();
+}
+
 void TFrmSet::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);

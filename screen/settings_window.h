@@ -41,6 +41,9 @@ class TFrmSet : public QWidget, private SessionView {
   // Windows moved to this window's place when it is dragged (the player and main windows).
   void AddCompanionWindow(QWidget* window);
   QWidget* Control(const QString& name) const;
+  // A skin's background picture (drawn from the top left; the window keeps its size and shape
+  // follows the picture).
+  void SetBackground(const QImage& picture);
   QComboBox* BallsList() const { return balls_; }
   QComboBox* SkinList() const { return skins_; }
   PictureSlider* Slider() const { return slider_; }

@@ -187,6 +187,17 @@ QWidget* TFormUser::Control(const QString& name) const {
   return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
+void TFormUser::SetBackground(const QImage& picture) {
+  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  QPainter p(&whole);
+  p.drawImage(0, 0, picture);
+  p.end();
+  background_ = whole;
+  if (isVisible()) ShapeWindowFromPng(*this, background_);
+  update();
+}
+
 void TFormUser::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -50,6 +50,9 @@ class TFormUser : public QWidget, public PlayerScreen, private SessionView {
   // The main window, moved to this window's place when it is dragged; likewise the others.
   void AddCompanionWindow(QWidget* window);
   QWidget* Control(const QString& name) const;
+  // A skin's background picture (drawn from the top left; the window keeps its size and shape
+  // follows the picture).
+  void SetBackground(const QImage& picture);
 
  signals:
   // The settings window is to be shown at the main window's place.

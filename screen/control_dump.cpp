@@ -1,0 +1,154 @@
+#include "control_dump.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "controls/picture_slider.h"
+#include "controls/vt_png_button.h"
+#include "main_window.h"
+#include "message_texts.h"
+#include "player_window.h"
+#include "settings_window.h"
+#include "window_tables.h"
+
+namespace orbelia {
+
+namespace {
+
+using skin::ControlKind;
+
+// A colour in the skin's integer form, 0x00BBGGRR.
+int SkinColor(const QColor& c) {
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+const char* ClassOf(const skin::ControlSpec& spec) {
+  const std::string_view name = spec.name;
+  switch (spec.kind) {
+    case ControlKind::Button:
+      return "TVtPngButton";
+    case ControlKind::Picture:
+      return "TImage";
+    case ControlKind::Label:
+      return name == "Punkty" || name == "LOnline" ? "TJvLabel" : "TLabel";
+    case ControlKind::Edit:
+      return "TEdit";
+    case ControlKind::List:
+      return name == "ECountry"    ? "TComboBoxEx"
+             : name == "BallsList" ? "TJvImageComboBox"
+                                   : "TJvComboBox";
+    case ControlKind::Slider:
+      return "TJvxSlider";
+    case ControlKind::Board:
+      return "TBevel";
+    case ControlKind::MouseRegion:
+      return "TVtProMouseRegion";
+    case ControlKind::Holder:
+      return "TLabel";
+  }
+  return "";
+}
+
+void AddFont(nlohmann::json& j, const QWidget& w) {
+  const QFont f = w.font();
+  j["fontName"] = f.family().toStdString();
+  const int pixels = f.pixelSize() > 0 ? f.pixelSize() : int(std::lround(f.pointSizeF() * 96 / 72));
+  j["fontSize"] = int(std::lround(pixels * 72.0 / 96.0));
+  const QVariant colour = w.property("fontColor");
+  j["fontColor"] =
+      colour.isValid() ? colour.toInt() : SkinColor(w.palette().color(QPalette::WindowText));
+  j["fontBold"] = f.bold();
+  j["fontOrientation"] = w.property("fontOrientation").toInt();
+}
+
+int TextPosCode(TVtPngButton::TTextPos pos) {
+  switch (pos) {
+    case TVtPngButton::tpAbove:
+      return 0;
+    case TVtPngButton::tpBelow:
+      return 1;
+    case TVtPngButton::tpLeft:
+      return 2;
+    case TVtPngButton::tpNone:
+      return 3;
+    case TVtPngButton::tpRight:
+      return 4;
+    case TVtPngButton::tpOnGlyph:
+      return 5;
+  }
+  return 3;
+}
+
+nlohmann::json DumpControl(const skin::ControlSpec& spec, const QWidget& w) {
+  nlohmann::json j = {{"class", ClassOf(spec)},
+                      {"left", w.x()},
+                      {"top", w.y()},
+                      {"width", w.width()},
+                      {"height", w.height()},
+                      {"visible", !w.isHidden()},
+                      {"hint", w.toolTip().toStdString()}};
+  if (const auto* b = qobject_cast<const TVtPngButton*>(&w)) {
+    j["caption"] = b->Caption().toStdString();
+    AddFont(j, w);
+    j["transparent"] = b->Transparent();
+    j["glyphTransparent"] = b->GlyphTransparent();
+    j["border"] = b->Border();
+    j["textPos"] = TextPosCode(b->TextPosition());
+    j["flat"] =
+        b->ButtonStyle() == TVtPngButton::btFlat || b->ButtonStyle() == TVtPngButton::btSpeedFlat;
+    j["glyphs"] = {{"up", !b->GlyphUp().isNull()},
+                   {"down", !b->GlyphDown().isNull()},
+                   {"disable", !b->GlyphDisable().isNull()},
+                   {"over", !b->GlyphOver().isNull()}};
+  } else if (const auto* s = qobject_cast<const PictureSlider*>(&w)) {
+    j["orientation"] = s->orientation() == Qt::Horizontal ? 1 : 0;
+  } else if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)) {
+    AddFont(j, w);
+    const QVariant colour = w.property("color");
+    j["color"] = colour.isValid() ? colour.toInt() : SkinColor(w.palette().color(QPalette::Base));
+  } else if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+    if (spec.kind == ControlKind::Picture) {
+      j["image"] = !l->pixmap().isNull();
+    } else {
+      j["caption"] = l->text().toStdString();
+      AddFont(j, w);
+    }
+  }
+  return j;
+}
+
+template <typename Window>
+nlohmann::json DumpWindow(const skin::WindowTable& table, const Window& window) {
+  nlohmann::json controls = nlohmann::json::object();
+  for (const skin::ControlSpec& spec : table.controls) {
+    if (const QWidget* w = window.Control(QString::fromLatin1(spec.name)))
+      controls[spec.name] = DumpControl(spec, *w);
+  }
+  return controls;
+}
+
+}  // namespace
+
+nlohmann::json DumpControls(const TForm1& main, const TFormUser& players, const TFrmSet& settings,
+                            const MessageTexts& messages, int cellSize) {
+  nlohmann::json messageList = nlohmann::json::array();
+  for (int n = 1; n <= 20; ++n) messageList.push_back(messages.Text(n));
+  const QRect board = main.BoardFrameRect();
+  return {{"windows",
+           {{"TForm1", DumpWindow(skin::MainWindowTable(), main)},
+            {"TFormUser", DumpWindow(skin::PlayerWindowTable(), players)},
+            {"TFrmSet", DumpWindow(skin::SettingsWindowTable(), settings)}}},
+          {"board",
+           {{"left", board.left()},
+            {"top", board.top()},
+            {"width", board.width()},
+            {"height", board.height()}}},
+          {"cellSize", cellSize},
+          {"messages", messageList},
+          {"error", nullptr}};
+}
+
+}  // namespace orbelia

@@ -1,0 +1,103 @@
+#include "skin_changer.h"
+
+#include <QFontDatabase>
+#include <algorithm>
+#include <system_error>
+
+#include "controls/vt_png_button.h"
+#include "main_window.h"
+#include "player_roster.h"
+#include "player_window.h"
+#include "settings_window.h"
+#include "skin_file.h"
+#include "skin_messages.h"
+#include "skin_pass.h"
+#include "window_tables.h"
+
+namespace orbelia {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSkinFile = "skin.all";
+constexpr const char* kSkinFont = "MyFont.TTF";
+
+}  // namespace
+
+std::vector<SkinEntry> ListSkins(const std::vector<fs::path>& roots) {
+  std::vector<SkinEntry> all;
+  for (const fs::path& root : roots) {
+    std::vector<SkinEntry> here;
+    std::error_code error;
+    for (const fs::directory_entry& e : fs::directory_iterator(root, error)) {
+      std::error_code ignored;
+      if (e.is_directory(ignored) && fs::is_regular_file(e.path() / kSkinFile, ignored))
+        here.push_back({QString::fromStdString(e.path().filename().string()), e.path()});
+    }
+    std::sort(here.begin(), here.end(),
+              [](const SkinEntry& a, const SkinEntry& b) { return a.name < b.name; });
+    all.insert(all.end(), here.begin(), here.end());
+  }
+  return all;
+}
+
+SkinChanger::SkinChanger(TForm1& main, TFrmSet& settings, TFormUser& players, PlayerRoster& roster,
+                         SkinMessages& messages)
+    : main_(main), settings_(settings), players_(players), roster_(roster), messages_(messages) {}
+
+SkinChanger::~SkinChanger() {
+  ReleaseFont();
+}
+
+void SkinChanger::ReleaseFont() {
+  if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
+  fontId_ = -1;
+}
+
+void SkinChanger::Apply(const fs::path& folder) {
+  // The previous skin's font goes even when the new folder turns out to hold no skin.
+  ReleaseFont();
+  current_ = folder;
+  std::error_code error;
+  if (!fs::is_regular_file(folder / kSkinFile, error)) return;
+  const skin::SkinFile file = skin::ReadSkinFile(folder / kSkinFile);
+  if (fs::is_regular_file(folder / kSkinFont, error))
+    fontId_ =
+        QFontDatabase::addApplicationFont(QString::fromStdString((folder / kSkinFont).string()));
+
+  QRect frame = main_.BoardFrameRect();
+  SkinPass pass(file, folder, messages_, frame);
+  pass.Apply({.table = &skin::MainWindowTable(),
+              .control = [this](const QString& name) { return main_.Control(name); },
+              .setBackground = [this](const QImage& p) { main_.SetBackground(p); },
+              .setPicture =
+                  [this](std::string_view name, const QImage& p) {
+                    if (name == "ImageStart") main_.SetBallStrip(p);
+                    if (name == "ImageQuad") main_.SetCellTile(p);
+                    return true;
+                  }});
+  pass.Apply({.table = &skin::SettingsWindowTable(),
+              .control = [this](const QString& name) { return settings_.Control(name); },
+              .setBackground = [this](const QImage& p) { settings_.SetBackground(p); },
+              .setPicture = {}});
+  pass.Apply({.table = &skin::PlayerWindowTable(),
+              .control = [this](const QString& name) { return players_.Control(name); },
+              .setBackground = [this](const QImage& p) { players_.SetBackground(p); },
+              .setPicture = {}});
+
+  // The board in its new frame, then the states a skin must not override.
+  main_.SetBoardFrameRect(frame);
+  main_.RestartBoardDisplay(/*adjust=*/true);
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (auto* b =
+            qobject_cast<TVtPngButton*>(players_.Control(QStringLiteral("BtnUser%1").arg(slot))))
+      roster_.SetButtonCaption(slot, b->Caption().toStdString());
+  }
+  roster_.GetUserName();
+  main_.Refresh();
+  players_.Refresh();
+  settings_.Refresh();
+}
+
+}  // namespace orbelia

@@ -1,0 +1,195 @@
+// Skins applied to the three windows, seen through the control dump: the board frame and its
+// adjustment, the states a skin must not override, pictures, messages and errors.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "control_dump.h"
+#include "controls/vt_png_button.h"
+#include "player_window.h"
+#include "players.h"
+#include "program.h"
+#include "recording_output.h"
+#include "settings_window.h"
+#include "skin_messages.h"
+
+namespace orbelia::test {
+namespace {
+
+class SkinApplyTest : public ::testing::Test {
+ protected:
+  // A skin folder NAME holding skin.all with these lines (UTF-8 with its byte-order mark, CR LF)
+  // and a red 10 x 10 "red.png".
+  void MakeSkin(const std::string& name, const std::vector<std::string>& lines) {
+    const std::filesystem::path folder = root() / name;
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / "skin.all", std::ios::binary);
+    out << "\xEF\xBB\xBF";
+    for (const std::string& line : lines) out << line << "\r\n";
+    QImage red(10, 10, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    red.save(QString::fromStdString((folder / "red.png").string()));
+  }
+  std::filesystem::path root() const { return dir.path().toStdString(); }
+
+  Program& Start() {
+    program = std::make_unique<Program>(Program::Options{.seed = 3,
+                                                         .soundOutput = &output,
+                                                         .siteAddress = {},
+                                                         .storeInMemory = true,
+                                                         .skinRoots = {root()}});
+    return *program;
+  }
+  QString Apply(const char* name) { return program->ApplySkin(program->SkinIndexOf(name)); }
+  nlohmann::json Dump() {
+    return DumpControls(program->mainWindow(), program->playerWindow(), program->settingsWindow(),
+                        program->messages(), program->game().state.CellSize);
+  }
+
+  QTemporaryDir dir;
+  RecordingOutput output;
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(SkinApplyTest, OnlyFoldersWithASkinFileAreListedSortedByName) {
+  MakeSkin("Zeta", {"Version=1"});
+  MakeSkin("Alfa", {"Version=1"});
+  std::filesystem::create_directories(root() / "Empty");
+  Start();
+  QComboBox* list = program->settingsWindow().SkinList();
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->itemText(0), "Alfa");
+  EXPECT_EQ(list->itemText(1), "Zeta");
+}
+
+TEST_F(SkinApplyTest, TheBoardFrameIsSetAndAdjustedEachTime) {
+  MakeSkin("Framed", {"[Board]", "Left=240", "Top=150", "Width=466", "Height=466"});
+  MakeSkin("Plain", {"Version=1"});
+  Start();
+  ASSERT_TRUE(Apply("Framed").isEmpty());
+  // 466 / 9 = 51 a cell; the frame moves out by 8 and fits the cells.
+  const nlohmann::json expected = {{"left", 232}, {"top", 142}, {"width", 475}, {"height", 475}};
+  EXPECT_EQ(Dump()["board"], expected);
+  EXPECT_EQ(Dump()["cellSize"], 51);
+  ASSERT_TRUE(Apply("Framed").isEmpty());
+  EXPECT_EQ(Dump()["board"], expected) << "applied twice, the frame stands where it stood";
+  ASSERT_TRUE(Apply("Plain").isEmpty());
+  EXPECT_EQ(Dump()["board"],
+            (nlohmann::json{{"left", 224}, {"top", 134}, {"width", 475}, {"height", 475}}))
+      << "without [Board] the adjustment runs once more";
+}
+
+TEST_F(SkinApplyTest, ControlsTakeTheirKeysAndButtonsOnlyTheirSectionsPictures) {
+  MakeSkin("Look", {"Version=1",
+                    "Autor=Test",
+                    "[BtnRestart]",
+                    "Left=10",
+                    "Top=20",
+                    "[btnclose]",
+                    "GlyphUp=red.png",
+                    "Caption=Zamknij",
+                    "Hint=Koniec",
+                    "gry",
+                    "FontSize=12",
+                    "FontColor=$0000FF",
+                    "FontBold=1",
+                    "TextPos=5",
+                    "Flat=1",
+                    "[LGameName]",
+                    "Visible=0",
+                    "[EUserName]",
+                    "Color=255",
+                    "Hint=not for edit boxes",
+                    "[SliderBallSpeed]",
+                    "Orientation=0",
+                    "[Messages]",
+                    "3=Graczy teraz:",
+                    "0=zero",
+                    "21=dwadzieścia jeden"});
+  Start();
+  ASSERT_TRUE(Apply("Look").isEmpty());
+  const nlohmann::json d = Dump();
+  const nlohmann::json& restart = d["windows"]["TForm1"]["BtnRestart"];
+  EXPECT_EQ(restart["left"], 10);
+  EXPECT_EQ(restart["top"], 20);
+  EXPECT_EQ(restart["glyphs"],
+            (nlohmann::json{{"up", false}, {"down", false}, {"disable", false}, {"over", false}}));
+  // Names are found ignoring case; the other windows' BtnClose-like names are not touched.
+  const nlohmann::json& close = d["windows"]["TForm1"]["BtnClose"];
+  EXPECT_EQ(close["glyphs"]["up"], true);
+  EXPECT_EQ(close["glyphs"]["down"], false);
+  EXPECT_EQ(close["caption"], "Zamknij");
+  EXPECT_EQ(close["hint"], "Koniec\r\ngry");
+  EXPECT_EQ(close["fontSize"], 12);
+  EXPECT_EQ(close["fontColor"], 255);  // red in the low byte
+  EXPECT_EQ(close["fontBold"], true);
+  EXPECT_EQ(close["textPos"], 5);
+  EXPECT_EQ(close["flat"], true);
+  EXPECT_EQ(d["windows"]["TFrmSet"]["BtnSClose"]["glyphs"]["up"], true) << "its own section only";
+  EXPECT_EQ(d["windows"]["TForm1"]["LGameName"]["visible"], false);
+  EXPECT_EQ(d["windows"]["TFormUser"]["EUserName"]["color"], 255);
+  EXPECT_EQ(d["windows"]["TFormUser"]["EUserName"]["hint"], "");
+  EXPECT_EQ(d["windows"]["TFrmSet"]["SliderBallSpeed"]["orientation"], 0);
+  EXPECT_EQ(d["messages"][2], "Graczy teraz:");
+  EXPECT_EQ(d["messages"][0], "Gratulacje!");
+  EXPECT_EQ(d["error"], nullptr);
+}
+
+TEST_F(SkinApplyTest, ASkinCannotHideWhatTheGameShowsNorRenameStoredPlayers) {
+  MakeSkin("Hiding", {"[LBonus4]", "Visible=0", "[BtnUser2]", "Caption=Ktoś", "[BtnUser5]",
+                      "Caption=Gość specjalny"});
+  Start();
+  program->players().roster().ProgramClose();  // the names are stored now
+  program->bonusPanel().StartX3();
+  program->session().NotifyViews();
+  ASSERT_TRUE(Apply("Hiding").isEmpty());
+  const nlohmann::json d = Dump();
+  EXPECT_EQ(d["windows"]["TForm1"]["LBonus4"]["visible"], true);
+  EXPECT_EQ(d["windows"]["TFormUser"]["BtnUser2"]["caption"], "Player2");
+  EXPECT_EQ(d["windows"]["TFormUser"]["BtnUser5"]["caption"], "Gość specjalny");
+}
+
+TEST_F(SkinApplyTest, AnErrorStopsThePassAndKeepsWhatWasApplied) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"BadNumber", {"[BtnRestart]", "Left=77", "Top=1 2", "Width=5"}, "1 2"},
+      {"BadSlot", {"[BtnRestart]", "Left=77", "[Messages]", "x=tekst"}, "x"},
+      {"MissingGlyph", {"[BtnRestart]", "Left=77", "GlyphUp=none.png", "Top=5"}, "none.png"},
+      {"EscapingGlyph", {"[BtnRestart]", "Left=77", "GlyphUp=../red.png"}, "../red.png"},
+  };
+  for (const Case& c : cases) MakeSkin(c.name, c.lines);
+  Start();
+  for (const Case& c : cases) {
+    const QString error = Apply(c.name);
+    EXPECT_TRUE(error.contains(QString::fromLatin1(c.fragment)))
+        << c.name << ": " << error.toStdString();
+    EXPECT_EQ(Dump()["windows"]["TForm1"]["BtnRestart"]["left"], 77) << c.name;
+  }
+}
+
+TEST_F(SkinApplyTest, HostilePicturesAreSkipped) {
+  MakeSkin("Hostile", {"[UserPhoto]", "Image=huge.png", "[SkinScreenShot]", "Image=text.png",
+                       "[ImageUBgn]", "Image=/etc/passwd"});
+  // A PNG header that declares 30000 x 30000 pixels, and a text file named .png.
+  std::ofstream huge(root() / "Hostile" / "huge.png", std::ios::binary);
+  const unsigned char header[] = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0, 0,
+                                  13,   'I',  'H', 'D', 'R',  0,    0,    0x75, 0x30, 0, 0,
+                                  0x75, 0x30, 8,   6,   0,    0,    0,    0,    0,    0, 0};
+  huge.write(reinterpret_cast<const char*>(header), sizeof header);
+  huge.close();
+  std::ofstream(root() / "Hostile" / "text.png") << "not a picture";
+  Start();
+  EXPECT_TRUE(Apply("Hostile").isEmpty());
+  EXPECT_EQ(Dump()["windows"]["TFrmSet"]["SkinScreenShot"]["image"], false);
+}
+
+}  // namespace
+}  // namespace orbelia::test

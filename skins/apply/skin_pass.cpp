@@ -1,0 +1,330 @@
+#include "skin_pass.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <cmath>
+#include <set>
+
+#include "controls/picture_slider.h"
+#include "controls/vt_png_button.h"
+#include "skin_messages.h"
+
+namespace orbelia {
+
+namespace {
+
+using skin::ControlKind;
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The control of the window's table that a section names, ignoring letter case.
+const skin::ControlSpec* FindIgnoringCase(const skin::WindowTable& table, std::string_view name) {
+  for (const skin::ControlSpec& spec : table.controls)
+    if (SameName(spec.name, name)) return &spec;
+  return nullptr;
+}
+
+int32_t Integer(std::string_view text) {
+  try {
+    return skin::ParseSkinInteger(text);
+  } catch (const skin::SkinValueError& e) {
+    throw SkinApplyError(e.what());
+  }
+}
+
+QString Text(const std::string& value) {
+  return QString::fromStdString(value);
+}
+
+// A colour of skin.all: 0x00BBGGRR, or a system colour by the index in the low byte of a
+// negative value.
+QColor SkinColor(int32_t value) {
+  if (value < 0) {
+    switch (value & 0xFF) {
+      case 5:   // window background
+      case 14:  // highlighted text
+        return Qt::white;
+      case 13:  // highlight
+        return QColor(0x00, 0x78, 0xd7);
+      case 15:  // button face
+        return QColor(0xf0, 0xf0, 0xf0);
+      default:  // the text colours
+        return Qt::black;
+    }
+  }
+  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// The display labels take a bold switch and an angle; plain labels do not.
+bool IsDisplayLabel(std::string_view name) {
+  return name == "Punkty" || name == "LOnline";
+}
+
+// What each kind of control takes from its section; the rest is passed over.
+const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view name) {
+  static const std::set<std::string_view> picture{"Left",   "Top",  "Width",
+                                                  "Height", "Hint", "Image"};
+  static const std::set<std::string_view> button{
+      "Left",      "Top",      "Width",       "Height",           "Caption",
+      "Hint",      "Visible",  "Transparent", "GlyphTransparent", "Border",
+      "TextPos",   "Flat",     "GlyphUp",     "GlyphDown",        "GlyphDisable",
+      "GlyphOver", "FontName", "FontBold",    "FontOrientation",  "FontColor",
+      "FontSize"};
+  static const std::set<std::string_view> slider{"Left",        "Top",        "Width",
+                                                 "Height",      "Hint",       "Visible",
+                                                 "Orientation", "ImageRuler", "ImageThumb"};
+  static const std::set<std::string_view> label{
+      "Left", "Top", "Width", "Height", "Hint", "Visible", "FontName", "FontColor", "FontSize"};
+  static const std::set<std::string_view> displayLabel{
+      "Left",     "Top",       "Width",    "Height",   "Hint",           "Visible",
+      "FontName", "FontColor", "FontSize", "FontBold", "FontOrientation"};
+  static const std::set<std::string_view> edit{"Left",    "Top",      "Width",          "Height",
+                                               "Visible", "FontName", "FontColor",      "FontSize",
+                                               "Color",   "FontBold", "FontOrientation"};
+  static const std::set<std::string_view> combo{
+      "Left",     "Top",       "Width",    "Height", "Hint",     "Visible",
+      "FontName", "FontColor", "FontSize", "Color",  "FontBold", "FontOrientation"};
+  static const std::set<std::string_view> bevel{"Left", "Top", "Width", "Height"};
+  static const std::set<std::string_view> none;
+  switch (kind) {
+    case ControlKind::Picture:
+      return picture;
+    case ControlKind::Button:
+      return button;
+    case ControlKind::Slider:
+      return slider;
+    case ControlKind::Label:
+      return IsDisplayLabel(name) ? displayLabel : label;
+    case ControlKind::Edit:
+      return edit;
+    case ControlKind::List:
+      return combo;
+    case ControlKind::Board:
+      return bevel;
+    case ControlKind::MouseRegion:
+    case ControlKind::Holder:
+      return none;
+  }
+  return none;
+}
+
+void SetBound(QWidget& w, std::string_view key, int value) {
+  QRect r = w.geometry();
+  if (key == "Left") r.moveLeft(value);
+  if (key == "Top") r.moveTop(value);
+  if (key == "Width") r.setWidth(value);
+  if (key == "Height") r.setHeight(value);
+  w.setGeometry(r);
+}
+
+bool IsBound(std::string_view key) {
+  return key == "Left" || key == "Top" || key == "Width" || key == "Height";
+}
+
+// Font keys on any control: the size in points at 96 pixels an inch, as the skins were made.
+void ApplyFontKey(QWidget& w, std::string_view key, const std::string& value) {
+  QFont font = w.font();
+  if (key == "FontName") {
+    font.setFamily(Text(value));
+  } else if (key == "FontSize") {
+    const int32_t size = Integer(value);
+    if (size > 0) font.setPixelSize(std::max(1, int(std::lround(size * 96.0 / 72.0))));
+    if (size < 0) font.setPixelSize(-size);
+  } else if (key == "FontBold") {
+    // Bold alone or plain: italic and underline go either way.
+    font.setBold(skin::ParseFlag(value));
+    font.setItalic(false);
+    font.setUnderline(false);
+  } else if (key == "FontColor") {
+    QPalette pal = w.palette();
+    const QColor colour = SkinColor(Integer(value));
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    w.setPalette(pal);
+    w.setProperty("fontColor", Integer(value));
+    return;
+  } else if (key == "FontOrientation") {
+    w.setProperty("fontOrientation", Integer(value));
+    return;
+  }
+  w.setFont(font);
+}
+
+TVtPngButton::TTextPos TextPosOf(int code, bool& known) {
+  static constexpr TVtPngButton::TTextPos kCodes[] = {
+      TVtPngButton::tpAbove, TVtPngButton::tpBelow, TVtPngButton::tpLeft,
+      TVtPngButton::tpNone,  TVtPngButton::tpRight, TVtPngButton::tpOnGlyph};
+  known = code >= 0 && code <= 5;
+  return known ? kCodes[code] : TVtPngButton::tpNone;
+}
+
+}  // namespace
+
+QImage ReadSkinPicture(const std::filesystem::path& file) {
+  QImageReader reader(QString::fromStdString(file.string()));
+  const QString suffix = QFileInfo(reader.fileName()).suffix().toLower();
+  const QByteArray format = suffix == "png"                       ? QByteArray("png")
+                            : suffix == "jpg" || suffix == "jpeg" ? QByteArray("jpeg")
+                            : suffix == "gif"                     ? QByteArray("gif")
+                            : suffix == "bmp"                     ? QByteArray("bmp")
+                                                                  : QByteArray();
+  if (format.isEmpty()) return {};
+  reader.setFormat(format);
+  reader.setDecideFormatFromContent(false);
+  reader.setAllocationLimit(kSkinPictureAllocationMb);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide)
+    return {};
+  QImage picture;
+  if (!reader.read(&picture)) return {};
+  return picture;
+}
+
+std::filesystem::path SkinPass::File(std::string_view value) const {
+  // A name that leaves the skin's folder is read as a file that cannot be opened.
+  return skin::SkinFilePath(folder_, value).value_or(std::filesystem::path());
+}
+
+void SkinPass::Apply(const SkinWindow& window) {
+  for (const skin::SkinSection& section : file_.sections) ApplySection(window, section);
+}
+
+void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& section) {
+  if (section.header == "[Messages]") {
+    for (const auto& [key, value] : section.entries) {
+      if (key.empty()) continue;
+      messages_.Set(Integer(key), value);
+    }
+    return;
+  }
+  const skin::WindowTable& table = *window.table;
+  const bool mainWindow = std::string_view(table.name) == "TForm1";
+  // The board frame: [Board] in every pass; a section naming the frame otherwise (its name
+  // found ignoring case) only in the main window, where the frame is.
+  if (section.header == "[Board]" || (mainWindow && SameName(section.name, "Board"))) {
+    for (const auto& [key, value] : section.entries) {
+      if (!IsBound(key)) continue;
+      const int v = Integer(value);
+      if (key == "Left") boardFrame_.moveLeft(v);
+      if (key == "Top") boardFrame_.moveTop(v);
+      if (key == "Width") boardFrame_.setWidth(v);
+      if (key == "Height") boardFrame_.setHeight(v);
+    }
+    return;
+  }
+  if (SameName(section.name, "ImageBoard")) return;
+
+  // Pictures the window keeps without a control: the background and the board's pictures.
+  const bool background = SameName(section.name, table.background);
+  const bool held =
+      mainWindow && (SameName(section.name, "ImageStart") || SameName(section.name, "ImageQuad"));
+  if (background || held) {
+    for (const auto& [key, value] : section.entries) {
+      if (key != "Image") continue;
+      const QImage picture = ReadSkinPicture(File(value));
+      if (picture.isNull()) continue;  // a picture control's file that cannot be read
+      if (background && window.setBackground) window.setBackground(picture);
+      if (held && window.setPicture)
+        window.setPicture(SameName(section.name, "ImageStart") ? "ImageStart" : "ImageQuad",
+                          picture);
+    }
+    return;
+  }
+
+  const skin::ControlSpec* spec = FindIgnoringCase(table, section.name);
+  if (!spec || spec->kind == ControlKind::Board) return;
+  QWidget* w = window.control(QString::fromLatin1(spec->name));
+  if (!w) return;
+  const std::set<std::string_view>& known = KnownKeys(spec->kind, spec->name);
+  if (known.empty()) return;
+
+  auto* button = spec->kind == ControlKind::Button ? qobject_cast<TVtPngButton*>(w) : nullptr;
+  auto* slider = spec->kind == ControlKind::Slider ? qobject_cast<PictureSlider*>(w) : nullptr;
+  if (button) {
+    // A button named by a skin shows only the pictures its section gives it.
+    button->SetGlyphUp({});
+    button->SetGlyphDown({});
+    button->SetGlyphDisable({});
+    button->SetGlyphOver({});
+  }
+
+  for (const auto& [key, value] : section.entries) {
+    if (!known.count(key)) continue;
+    if (IsBound(key)) {
+      SetBound(*w, key, Integer(value));
+    } else if (key == "Visible") {
+      w->setVisible(skin::ParseFlag(value));
+    } else if (key == "Hint") {
+      w->setToolTip(Text(value));
+    } else if (key.rfind("Font", 0) == 0) {
+      ApplyFontKey(*w, key, value);
+    } else if (key == "Color") {
+      QPalette pal = w->palette();
+      pal.setColor(QPalette::Base, SkinColor(Integer(value)));
+      w->setPalette(pal);
+      w->setProperty("color", Integer(value));
+    } else if (key == "Image") {
+      if (spec->name == std::string_view("ImageScore")) continue;  // the game draws the list
+      auto* label = qobject_cast<QLabel*>(w);
+      const QImage picture = ReadSkinPicture(File(value));
+      if (label && !picture.isNull()) label->setPixmap(QPixmap::fromImage(picture));
+    } else if (button) {
+      if (key == "Caption") {
+        button->SetCaption(Text(value));
+      } else if (key == "Transparent") {
+        button->SetTransparent(skin::ParseFlag(value));
+      } else if (key == "GlyphTransparent") {
+        button->SetGlyphTransparent(skin::ParseFlag(value));
+      } else if (key == "Border") {
+        button->SetBorder(skin::ParseFlag(value));
+      } else if (key == "TextPos") {
+        bool codeKnown = false;
+        const auto pos = TextPosOf(Integer(value), codeKnown);
+        if (codeKnown) button->SetTextPosition(pos);
+      } else if (key == "Flat") {
+        const bool speed = button->ButtonStyle() == TVtPngButton::btSpeed ||
+                           button->ButtonStyle() == TVtPngButton::btSpeedFlat;
+        const bool flat = skin::ParseFlat(value);
+        button->SetButtonStyle(speed ? (flat ? TVtPngButton::btSpeedFlat : TVtPngButton::btSpeed)
+                                     : (flat ? TVtPngButton::btFlat : TVtPngButton::btNormal));
+      } else if (key.rfind("Glyph", 0) == 0) {
+        const std::filesystem::path file = File(value);
+        QImageReader reader(QString::fromStdString(file.string()), "png");
+        reader.setAllocationLimit(kSkinPictureAllocationMb);
+        QImage picture;
+        if (file.empty() || !reader.read(&picture))
+          throw SkinApplyError("Cannot open the button picture " + value);
+        if (key == "GlyphUp") button->SetGlyphUp(picture);
+        if (key == "GlyphDown") button->SetGlyphDown(picture);
+        if (key == "GlyphDisable") button->SetGlyphDisable(picture);
+        if (key == "GlyphOver") button->SetGlyphOver(picture);
+        button->update();
+      }
+    } else if (slider) {
+      if (key == "Orientation") {
+        slider->setOrientation(skin::ParseHorizontal(value) ? Qt::Horizontal : Qt::Vertical);
+      } else {
+        const std::filesystem::path file = File(value);
+        QImage picture;
+        QImageReader reader(QString::fromStdString(file.string()), "bmp");
+        reader.setAllocationLimit(kSkinPictureAllocationMb);
+        if (file.empty() || !reader.read(&picture))
+          throw SkinApplyError("Cannot open the slider picture " + value);
+        if (key == "ImageRuler") slider->SetRuler(slider->orientation(), picture);
+        if (key == "ImageThumb") slider->SetThumb(slider->orientation(), picture);
+      }
+    }
+  }
+}
+
+}  // namespace orbelia

@@ -1,0 +1,71 @@
+// One pass of a skin over one window (WczytajSkorke): every section of skin.all that names one of
+// the window's controls sets that control's properties key by key, in file order; [Messages]
+// sets the message texts and [Board] the main window's board frame, whichever window the pass
+// is for.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+#include "skin_file.h"
+#include "window_tables.h"
+
+class QWidget;
+
+namespace orbelia {
+
+class SkinMessages;
+
+// A value that does not convert, or a button or slider picture that cannot be read: the pass
+// stops at that line. The text is the error report's message.
+class SkinApplyError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a pass needs of a window.
+struct SkinWindow {
+  const skin::WindowTable* table = nullptr;
+  // The window's control of that name (as the table spells it), or null.
+  std::function<QWidget*(const QString& name)> control;
+  // The window's background picture (ImageBgn, ImageUBgn, ImageSBgn): filled over the whole
+  // window, so only its picture is taken.
+  std::function<void(const QImage&)> setBackground;
+  // Pictures the window holds without a control of their own (ImageStart, ImageQuad); false
+  // when the window has no such picture.
+  std::function<bool(std::string_view name, const QImage&)> setPicture;
+};
+
+// The largest picture a skin may bring, in pixels a side and in memory.
+inline constexpr int kMaxSkinPictureSide = 8192;
+inline constexpr int kSkinPictureAllocationMb = 256;
+
+// Reads a picture of a skin: by its extension (png, jpg, jpeg, gif, bmp), within the limits
+// above. Null when it cannot be read.
+QImage ReadSkinPicture(const std::filesystem::path& file);
+
+class SkinPass {
+ public:
+  SkinPass(const skin::SkinFile& file, std::filesystem::path folder, SkinMessages& messages,
+           QRect& boardFrame)
+      : file_(file), folder_(std::move(folder)), messages_(messages), boardFrame_(boardFrame) {}
+
+  // Throws SkinApplyError; what was applied before the failing line stays.
+  void Apply(const SkinWindow& window);
+
+ private:
+  void ApplySection(const SkinWindow& window, const skin::SkinSection& section);
+  std::filesystem::path File(std::string_view value) const;
+
+  const skin::SkinFile& file_;
+  std::filesystem::path folder_;
+  SkinMessages& messages_;
+  QRect& boardFrame_;
+};
+
+}  // namespace orbelia
