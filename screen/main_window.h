@@ -79,6 +79,16 @@ class TForm1 : public QWidget, private SessionView {
   BoardSurface& DXDraw() { return *dxdraw_; }
   FrameClock& Clock() { return *clock_; }
   const BallPictures& BallImages() const { return ballImages_; }
+  // The picture of ImageStart: the built-in ball set. A skin may replace it; the ball pictures
+  // are cut from it again only when the built-in set is chosen next.
+  const QImage& ImageStart() const { return imageStart_; }
+  void SetImageStart(const QImage& strip) { imageStart_ = strip; }
+  // WybGrafChange (graphics choice changed): loads the ball set `choice`, "WBUDOWANE" or the
+  // full path of a ball set file, into BallImages, and shows it on the board, the announced
+  // balls and the bonus panel. Returns false, changing nothing, when the file no longer exists.
+  // Throws BallSetError, changing nothing, when the file is no usable ball set; its what() is
+  // the text for the player's message box.
+  bool WybGrafChange(const QString& choice);
   QRect BoardRect() const { return board_; }
   const QImage& Background() const { return background_; }
 
@@ -116,6 +126,7 @@ class TForm1 : public QWidget, private SessionView {
   QImage background_;
   QImage cellTile_;
   QImage blast_;
+  QImage imageStart_;
   BallPictures ballImages_;
   QRect board_ = BoardFrame();
   MainControls c_{};
