@@ -32,12 +32,12 @@ QImage ReadBallStrip(const QString& path) {
   // Only PNG: a JPEG or anything else named *.png is not a ball set.
   reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(kAllocationLimitMb);
-  if (!reader.canRead()) throw BallSetError(Describe(path, "not a PNG picture"));
+  if (!reader.canRead()) throw BallSetError(Describe(path, "cannot be read as a PNG picture"));
   const QSize declared = reader.size();
   if (!FitsBetween(declared, kBallStripSize, kLargestBallStrip))
     throw BallSetError(Describe(path, "not a ball strip of nine 45 x 45 pictures"));
   QImage strip = reader.read();
-  if (strip.isNull()) throw BallSetError(Describe(path, "damaged PNG picture"));
+  if (strip.isNull()) throw BallSetError(Describe(path, "the PNG picture is damaged"));
   return strip;
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 constexpr QRgb kMagenta = qRgb(255, 0, 255);
 
-// Ball k is a disc of its own colour on an opaque magenta cell.
+// Ball k is a disc of its own colour on an opaque magenta cell (an RGB colour, as pixels are).
 QColor DiscColour(int k) {
-  return QColor::fromHsv(20 + k * 37, 230, 120 + k * 14);
+  return QColor::fromRgb(QColor::fromHsv(20 + k * 37, 230, 120 + k * 14).rgb());
 }
 
 QImage MagentaStrip() {

@@ -24,7 +24,7 @@ constexpr QRgb kMagenta = qRgb(255, 0, 255);
 
 // Nine cells on opaque magenta, cell k holding a disc of its own colour.
 QColor CellColour(int k) {
-  return QColor::fromHsv(k * 40, 220, 100 + k * 15);
+  return QColor::fromHsv((k * 40) % 360, 220, 100 + (k % 9) * 15);
 }
 QImage KeyedStrip(int width = 405, int height = 45) {
   QImage strip(width, height, QImage::Format_RGB32);
