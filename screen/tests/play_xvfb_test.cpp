@@ -402,7 +402,7 @@ TEST_F(PlayOnXvfb, HighContrastBallSetReplacesEveryBallOnScreen) {
       "000000000"
       "000000000"
       "000000000");
-  program.bonusPanel().GiveColourRemoval();
+  program.bonusPanel().AwardBonus(10);  // among others, the colour removal
   window().Refresh();
   QTest::qWait(100);
   const QPoint redBody = CellOnScreen(2, 2) + QPoint(0, 12);  // below the ball's mark
