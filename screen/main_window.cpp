@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "app_setup.h"
+#include "ball_sets.h"
 #include "board_surface.h"
 #include "bonus_panel_view.h"
 #include "builtin_look.h"
@@ -75,8 +77,8 @@ TForm1::TForm1(GameSession& session)
   connect(zmienGraf_, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
 
   // FormCreate, in its order.
-  ballStrip_ = QImage(look::picturePath(look::kBallStrip));
-  ballImages_ = CutBallPictures(ballStrip_);
+  imageStart_ = QImage(look::picturePath(look::kBallStrip));
+  ballImages_ = CutBallPictures(imageStart_);
   bonusView_->SetBallImages(ballImages_.data());
   s.SuperBonus.enabled = false;
   ZrobPlansze(true);
@@ -229,8 +231,43 @@ void TForm1::SetBackground(const QImage& picture) {
 
 void TForm1::RestartBoardDisplay(bool adjust) {
   ZrobPlansze(adjust);
-  DXDrawInitialize();
+  if (dxdraw_->Ready()) {
+    game_.surfaceReady = false;
+    dxdraw_->Release();
+    DXDrawInitialize();
+  }
   Refresh();
+}
+
+bool TForm1::WybGrafChange(const QString& choice) {
+  QImage strip;
+  if (choice == kBuiltInBallSet) {
+    strip = imageStart_;
+  } else {
+    // A set whose file went away since the list was made: the current set stays.
+    if (!QFileInfo(choice).isFile()) return false;
+    strip = ReadBallStrip(choice);
+  }
+  ballImages_ = CutBallPictures(strip);
+  bonusView_->SetBallImages(ballImages_.data());
+
+  // The board's sprites are scaled from the ball pictures when the surface starts: start it
+  // again. One that has not started yet takes the new pictures when it does. The cell size
+  // stays: the frame is already laid out around the cells.
+  if (dxdraw_->Ready()) {
+    game_.surfaceReady = false;
+    dxdraw_->Release();
+    DXDrawInitialize();
+  }
+
+  // The announced balls take their new pictures; the colour-removal picture shows the colour
+  // Bonus7 holds, and only while Bonus7 can be used.
+  for (int& glyph : shownGlyph_) glyph = -2;
+  GameState& s = game_.state;
+  s.ImageBonus7.Tag = s.Bonus7.Tag;
+  s.ImageBonus7.visible = s.Bonus7.enabled;
+  Refresh();
+  return true;
 }
 
 void TForm1::BtnCloseClick() {

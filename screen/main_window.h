@@ -71,14 +71,12 @@ class TForm1 : public QWidget, private SessionView {
   // PokazListe: paints the list picture again.
   void PaintScoreList();
 
-  // What a skin may replace: the background, the board frame, the empty-cell picture and the
-  // built-in ball strip (ImageStart; the balls shown are not recut by a skin).
+  // What a skin may replace: the background, the board frame and the empty-cell picture (and the
+  // built-in ball strip, SetImageStart).
   QRect BoardFrameRect() const { return board_; }
   void SetBoardFrameRect(QRect frame) { board_ = frame; }
   void SetBackground(const QImage& picture);
   void SetCellTile(const QImage& picture) { cellTile_ = picture; }
-  void SetBallStrip(const QImage& picture) { ballStrip_ = picture; }
-  const QImage& BallStrip() const { return ballStrip_; }
   // After a skin: the cell size from the frame (moved out by the margin when `adjust`), then the
   // board display started again on the new pictures.
   void RestartBoardDisplay(bool adjust);
@@ -91,6 +89,16 @@ class TForm1 : public QWidget, private SessionView {
   BoardSurface& DXDraw() { return *dxdraw_; }
   FrameClock& Clock() { return *clock_; }
   const BallPictures& BallImages() const { return ballImages_; }
+  // The picture of ImageStart: the built-in ball set. A skin may replace it; the ball pictures
+  // are cut from it again only when the built-in set is chosen next.
+  const QImage& ImageStart() const { return imageStart_; }
+  void SetImageStart(const QImage& strip) { imageStart_ = strip; }
+  // WybGrafChange (graphics choice changed): loads the ball set `choice`, "WBUDOWANE" or the
+  // full path of a ball set file, into BallImages, and shows it on the board, the announced
+  // balls and the bonus panel. Returns false, changing nothing, when the file no longer exists.
+  // Throws BallSetError, changing nothing, when the file is no usable ball set; its what() is
+  // the text for the player's message box.
+  bool WybGrafChange(const QString& choice);
   QRect BoardRect() const { return board_; }
   const QImage& Background() const { return background_; }
 
@@ -128,8 +136,8 @@ class TForm1 : public QWidget, private SessionView {
   QImage background_;
   QImage cellTile_;
   QImage blast_;
+  QImage imageStart_;
   BallPictures ballImages_;
-  QImage ballStrip_;
   QRect board_ = BoardFrame();
   MainControls c_{};
   BoardSurface* dxdraw_ = nullptr;

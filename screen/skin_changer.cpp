@@ -73,7 +73,7 @@ void SkinChanger::Apply(const fs::path& folder) {
               .setBackground = [this](const QImage& p) { main_.SetBackground(p); },
               .setPicture =
                   [this](std::string_view name, const QImage& p) {
-                    if (name == "ImageStart") main_.SetBallStrip(p);
+                    if (name == "ImageStart") main_.SetImageStart(p);
                     if (name == "ImageQuad") main_.SetCellTile(p);
                     return true;
                   }});

@@ -1,5 +1,7 @@
-// Draws the built-in look into a folder, with the resource list that compiles it in.
+// Draws the built-in look into a folder, with the resource list that compiles it in; or, with
+// --balls, the ball sets that ship beside the game.
 //   orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]
+//   orbelia-lookgen --balls <folder>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -8,6 +10,7 @@
 #include <cstdio>
 
 #include "backgrounds.h"
+#include "ball_sets.h"
 #include "buttons.h"
 #include "proof.h"
 #include "sounds.h"
@@ -35,6 +38,21 @@ QByteArray resourceList(const lookgen::LookItems& items) {
   return qrc;
 }
 
+int writeBallSets(const QString& folder) {
+  const QDir out(folder);
+  if (!out.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "orbelia-lookgen: cannot create %s\n", qPrintable(folder));
+    return 1;
+  }
+  for (const auto& set : lookgen::drawBallSets()) {
+    if (!set.strip.save(out.filePath(set.fileName), "PNG")) {
+      std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(set.fileName));
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,13 +62,22 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments().mid(1);
   if (args.isEmpty()) {
     std::fprintf(stderr,
-                 "usage: orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]\n");
+                 "usage: orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]\n"
+                 "       orbelia-lookgen --balls <folder>\n");
     return 2;
   }
   for (const char* family : {"Comic Neue", "Liberation Serif"})
     if (!QFontDatabase::families().contains(QString::fromLatin1(family)))
       std::fprintf(stderr, "orbelia-lookgen: font \"%s\" is missing; captions will fall back\n",
                    family);
+
+  if (args.first() == QLatin1String("--balls")) {
+    if (args.size() < 2) {
+      std::fprintf(stderr, "orbelia-lookgen: --balls needs a folder\n");
+      return 2;
+    }
+    return writeBallSets(args[1]);
+  }
 
   lookgen::LookItems items;
   for (auto&& part : {lookgen::drawBackgrounds(), lookgen::drawSprites(), lookgen::drawButtons(),

@@ -391,6 +391,37 @@ TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_after_new_game.png")));
 }
 
+TEST_F(PlayOnXvfb, HighContrastBallSetReplacesEveryBallOnScreen) {
+  LayBoard(
+      "000000000"
+      "012345670"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000");
+  program.bonusPanel().AwardBonus(10);  // among others, the colour removal
+  window().Refresh();
+  QTest::qWait(100);
+  const QPoint redBody = CellOnScreen(2, 2) + QPoint(0, 12);  // below the ball's mark
+  const QColor redBefore = Grab(window()).pixelColor(redBody - window().frameGeometry().topLeft());
+
+  ASSERT_TRUE(window().WybGrafChange(QStringLiteral(SHIPPED_BALLS_DIR "/Kontrast.png")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board().Ready() && game().surfaceReady; }, 3000));
+  QTest::qWait(150);
+  const QImage shown = Grab(window());
+  shown.save(ScreenshotPath(QStringLiteral("ball_set_switched.png")));
+  // The set's red body is (240, 56, 48).
+  const QColor red = shown.pixelColor(redBody - window().frameGeometry().topLeft());
+  EXPECT_NE(red, redBefore);
+  EXPECT_NEAR(red.red(), 240, 16);
+  EXPECT_NEAR(red.green(), 56, 16);
+  EXPECT_NEAR(red.blue(), 48, 16);
+  EXPECT_FALSE(window().Control(QStringLiteral("ImageBonus7"))->isHidden());
+}
+
 TEST_F(FullScreenOnXvfb, LeftByItsButtonByEscAndByHide) {
   const struct {
     const char* how;

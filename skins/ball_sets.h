@@ -1,0 +1,66 @@
+// Ball sets: strips of nine 45 x 45 ball pictures in PNG files, the list the player chooses
+// from and the reading of one file. A file is whatever the player put into the folder, so it is
+// read with limits.
+#pragma once
+
+#include <QImage>
+#include <QLatin1String>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+#include <vector>
+
+namespace orbelia {
+
+// The name of the set drawn into the program (and a skin's ImageStart picture).
+inline constexpr QLatin1String kBuiltInBallSet("WBUDOWANE");
+
+// A strip holds at least the nine cells; larger strips are read up to these sides (only the
+// first nine cells are used, and a huge declared size must not allocate before it is refused).
+inline constexpr QSize kBallStripSize{405, 45};
+inline constexpr QSize kLargestBallStrip{4096, 512};
+inline constexpr QSize kBallSetPreviewSize{180, 30};
+
+// A ball set file that cannot be used; what() names the file and the reason.
+class BallSetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The strip of a ball set file, read as PNG only. Throws BallSetError when the file cannot be
+// opened, is not a whole PNG picture, or is smaller than kBallStripSize or larger than
+// kLargestBallStrip.
+QImage ReadBallStrip(const QString& path);
+
+// Cells 1 to 6 of the strip side by side, transparent where each cell has its key colour,
+// scaled into kBallSetPreviewSize.
+QImage BallSetPreview(const QImage& strip);
+
+struct BallSetEntry {
+  QString name;    // as listed: "WBUDOWANE" or the file name with its extension
+  QString choice;  // what TForm1::WybGrafChange takes: "WBUDOWANE" or the file's full path
+  QImage preview;  // kBallSetPreviewSize
+};
+
+// The shipped ball sets' folder, then the player's own.
+QStringList BallSetFolders();
+
+class BallSetList {
+ public:
+  // The built-in set first (left out when its strip is too small), then the *.png files of each
+  // folder in turn, each folder's files sorted by name so that a stored position keeps its
+  // meaning while the files stay the same. Files that are no usable ball set are left out
+  // without a word; a missing folder adds nothing.
+  explicit BallSetList(const QImage& builtInStrip, const QStringList& folders = BallSetFolders());
+
+  const std::vector<BallSetEntry>& Entries() const { return entries_; }
+  int Count() const { return int(entries_.size()); }
+  // The entry at a stored position, or null when the position names none.
+  const BallSetEntry* At(int position) const;
+
+ private:
+  std::vector<BallSetEntry> entries_;
+};
+
+}  // namespace orbelia
