@@ -6,13 +6,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include "about_window.h"
 #include "app_setup.h"
+#include "ball_sets.h"
 #include "builtin_look.h"
 #include "country_flags.h"
+#include "data_folders.h"
 #include "effect_sound_output.h"
 #include "game_session.h"
 #include "main_window.h"
@@ -62,17 +63,8 @@ std::string LanguageLetters() {
 // Shipped skins beside the program (the build tree) or under the install prefix's share folder,
 // then the player's own, which the skin editor writes.
 std::vector<std::filesystem::path> SkinRoots() {
-  const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
-  std::vector<std::filesystem::path> roots;
-  std::error_code error;
-  if (std::filesystem::is_directory(program / "Skins", error))
-    roots.push_back(program / "Skins");
-  else
-    roots.push_back(program.parent_path() / "share" / "orbelia" / "Skins");
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (!data.isEmpty())
-    roots.push_back(std::filesystem::path(data.toStdString()) / "Orbelia" / "Skins");
-  return roots;
+  return {ShippedDataFolder(QStringLiteral("Skins")).toStdString(),
+          PlayerDataFolder(QStringLiteral("Skins")).toStdString()};
 }
 
 }  // namespace
@@ -88,6 +80,13 @@ class Program::Look : public LookChoice {
   bool SelectSkin(int index) override {
     if (!program_.frmSet_) return false;
     return program_.ApplySkin(index).isEmpty();
+  }
+  int BallsIndex() const override {
+    return program_.frmSet_ ? program_.frmSet_->BallsList()->currentIndex() : 0;
+  }
+  bool SelectBalls(int index) override {
+    if (!program_.frmSet_) return false;
+    return program_.ApplyBallSet(index).isEmpty();
   }
 
  private:
@@ -120,6 +119,10 @@ Program::Program(Options options) {
   skinEntries_ = ListSkins(options.skinRoots.empty() ? SkinRoots() : options.skinRoots);
   for (const SkinEntry& e : skinEntries_) frmSet_->SkinList()->addItem(e.name);
   frmSet_->SkinList()->setCurrentIndex(-1);
+  ballSets_ = std::make_unique<BallSetList>(form1_->ImageStart());
+  for (const BallSetEntry& e : ballSets_->Entries())
+    frmSet_->BallsList()->addItem(QIcon(QPixmap::fromImage(e.preview)), e.name);
+  frmSet_->BallsList()->setCurrentIndex(0);
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)
                                           : options.siteAddress);
@@ -166,6 +169,11 @@ void Program::ConnectSettingsWindow() {
                    [this] { frmSet_->ShowAt(form1_->pos()); });
   QObject::connect(set, &TFrmSet::AboutRequested, set, [this] { info_->ShowOver(*form1_); });
   QObject::connect(set, &TFrmSet::HideRequested, set, [this] { form1_->BtnHide2Click(); });
+  QObject::connect(set, &TFrmSet::BallSetChosen, set, [this](int index) {
+    const QString error = ApplyBallSet(index);
+    if (!error.isEmpty())
+      QMessageBox::critical(frmSet_.get(), QCoreApplication::applicationName(), error);
+  });
   // A skin chosen in the list: an error is reported in a message box.
   QObject::connect(set, &TFrmSet::SkinChosen, set, [this](int index) {
     const QString error = ApplySkin(index);
@@ -184,6 +192,21 @@ int Program::SkinIndexOf(const QString& name) const {
   for (size_t i = 0; i < skinEntries_.size(); ++i)
     if (skinEntries_[i].name == name) return int(i);
   return -1;
+}
+
+QString Program::ApplyBallSet(int index) {
+  const BallSetEntry* entry = ballSets_ ? ballSets_->At(index) : nullptr;
+  if (!entry) return QStringLiteral("There is no ball set number %1").arg(index);
+  {
+    const QSignalBlocker quiet(frmSet_->BallsList());
+    frmSet_->BallsList()->setCurrentIndex(index);
+  }
+  try {
+    form1_->WybGrafChange(entry->choice);
+  } catch (const BallSetError& e) {
+    return QString::fromStdString(e.what());
+  }
+  return {};
 }
 
 QString Program::ApplySkin(int index) {

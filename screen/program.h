@@ -16,6 +16,7 @@ namespace orbelia {
 class BonusPanel;
 class Game;
 class GameSession;
+class BallSetList;
 class LookChoice;
 class PhotoStore;
 class SkinChanger;
@@ -69,6 +70,9 @@ class Program {
   // windows. The error's text when it failed (what applied before the failing line stays);
   // empty when it applied.
   QString ApplySkin(int index);
+  // BallsListChange: the ball set at `index` of the list; the error's text when it failed (the
+  // current set stays), empty when it was loaded or its file is gone.
+  QString ApplyBallSet(int index);
   UserStore& store() { return *store_; }
   // What went wrong with the store at start (it could not be opened, or was found damaged and
   // kept aside), for the player; empty when nothing did. Shown once by Start().
@@ -95,6 +99,7 @@ class Program {
   std::unique_ptr<TFormUser> formUser_;
   std::unique_ptr<SkinChanger> skinChanger_;
   std::vector<SkinEntry> skinEntries_;
+  std::unique_ptr<BallSetList> ballSets_;
 };
 
 }  // namespace orbelia

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "game_session.h"
 #include "players.h"
@@ -98,8 +97,11 @@ void AddPlayerCommands(ScriptRunner& runner) {
   });
   runner.AddCommand("today", [driver](const ScriptRunner::Args& a) {
     ScriptRunner::ExpectArgs(a, 1, 1);
-    static const std::regex date(R"(\d\d-\d\d-\d\d\d\d)");
-    if (!std::regex_match(a[1], date)) throw CommandError("date must be DD-MM-YYYY");
+    const std::string& d = a[1];
+    bool shaped = d.size() == 10;
+    for (size_t i = 0; shaped && i < d.size(); ++i)
+      shaped = (i == 2 || i == 5) ? d[i] == '-' : (d[i] >= '0' && d[i] <= '9');
+    if (!shaped) throw CommandError("date must be DD-MM-YYYY");
     driver->today = a[1];
   });
   runner.AddCommand(

@@ -82,17 +82,19 @@ TEST(BuiltinLookPictures, EveryButtonHasFourStatesAtItsSize) {
   // Control sizes of the built-in layout; BonusBomba and Bonus8 have a small icon beside their
   // caption, so their pictures are square; Bonus1's is a bar under its caption.
   const std::map<QString, QSize> sizes{
-      {"BtnClose", {33, 35}},        {"BtnFullscreen", {36, 35}}, {"BtnHide", {34, 35}},
-      {"BtnHide2", {268, 111}},      {"BtnRestart", {140, 90}},   {"BtnSetting", {182, 49}},
-      {"BtnUserChange", {140, 100}}, {"BtnLevel1", {30, 30}},     {"BtnLevel2", {30, 30}},
-      {"BtnLevel3", {30, 30}},       {"BtnListOnline", {62, 24}}, {"BtnListALL", {62, 24}},
-      {"BtnListOne", {62, 24}},      {"BonusBomba", {19, 19}},    {"Bonus2", {152, 16}},
-      {"Bonus3", {152, 15}},         {"Bonus9", {152, 16}},       {"Bonus7", {152, 20}},
-      {"Bonus5", {86, 16}},          {"Bonus4", {152, 15}},       {"Bonus6", {152, 15}},
-      {"Bonus8", {17, 17}},          {"SuperBonus", {152, 16}},   {"Bonus1", {44, 4}},
-      {"BtnHelp", {30, 30}},         {"BtnUser", {260, 50}},      {"BtnUser5", {260, 50}},
-      {"BtnULevel1", {20, 20}},      {"BtnULevel2", {20, 20}},    {"BtnULevel3", {20, 20}},
-      {"BtnUPlay", {180, 130}},      {"BtnUSetting", {180, 130}},
+      {"BtnClose", {33, 35}},         {"BtnFullscreen", {36, 35}}, {"BtnHide", {34, 35}},
+      {"BtnHide2", {268, 111}},       {"BtnRestart", {140, 90}},   {"BtnSetting", {182, 49}},
+      {"BtnUserChange", {140, 100}},  {"BtnLevel1", {30, 30}},     {"BtnLevel2", {30, 30}},
+      {"BtnLevel3", {30, 30}},        {"BtnListOnline", {62, 24}}, {"BtnListALL", {62, 24}},
+      {"BtnListOne", {62, 24}},       {"BonusBomba", {19, 19}},    {"Bonus2", {152, 16}},
+      {"Bonus3", {152, 15}},          {"Bonus9", {152, 16}},       {"Bonus7", {152, 20}},
+      {"Bonus5", {86, 16}},           {"Bonus4", {152, 15}},       {"Bonus6", {152, 15}},
+      {"Bonus8", {17, 17}},           {"SuperBonus", {152, 16}},   {"Bonus1", {44, 4}},
+      {"BtnHelp", {30, 30}},          {"BtnUser", {260, 50}},      {"BtnUser5", {260, 50}},
+      {"BtnULevel1", {20, 20}},       {"BtnULevel2", {20, 20}},    {"BtnULevel3", {20, 20}},
+      {"BtnUPlay", {180, 130}},       {"BtnUSetting", {180, 130}}, {"BtnSSound", {118, 130}},
+      {"BtnSGrafikError", {274, 63}}, {"BtnSInfo", {264, 32}},     {"BtnSHide", {250, 130}},
+      {"BtnSSave", {178, 130}},       {"BtnSendScore", {230, 48}}, {"BtnSClearScore", {181, 25}},
   };
   std::set<QString> named;
   for (const orbelia::skin::WindowTable* window : orbelia::skin::BuiltinWindowTables())

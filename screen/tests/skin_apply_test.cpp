@@ -78,8 +78,9 @@ TEST_F(SkinApplyTest, TheBoardFrameIsSetAndAdjustedEachTime) {
   ASSERT_TRUE(Apply("Framed").isEmpty());
   EXPECT_EQ(Dump()["board"], expected) << "applied twice, the frame stands where it stood";
   ASSERT_TRUE(Apply("Plain").isEmpty());
+  // 475 / 9 = 52 a cell: the frame grows to 9 * 52 + 16.
   EXPECT_EQ(Dump()["board"],
-            (nlohmann::json{{"left", 224}, {"top", 134}, {"width", 475}, {"height", 475}}))
+            (nlohmann::json{{"left", 224}, {"top", 134}, {"width", 484}, {"height", 484}}))
       << "without [Board] the adjustment runs once more";
 }
 
