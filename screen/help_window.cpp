@@ -12,11 +12,15 @@ namespace orbelia {
 
 HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setWindowFlag(Qt::Window);
-  const bool english = English();
-  setWindowTitle(english ? QStringLiteral("Orbelia — Help") : QStringLiteral("Orbelia — Pomoc"));
   setOpenLinks(false);
-  setHtml(Text(english));
+  SetEnglish(English());
   resize(640, 660);
+}
+
+void HelpWindow::SetEnglish(bool english) {
+  english_ = english;
+  setWindowTitle(english ? QStringLiteral("Orbelia — Help") : QStringLiteral("Orbelia — Pomoc"));
+  setHtml(Text(english));
 }
 
 bool HelpWindow::English() {

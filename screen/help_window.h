@@ -1,5 +1,5 @@
 // The help: the goal, moving, scoring, the levels, every bonus with its picture and the keys.
-// In Polish, or in English where the system's language is not Polish.
+// In Polish, or in English where the system's language is not Polish or the skin speaks English.
 #pragma once
 
 #include <QTextBrowser>
@@ -11,10 +11,17 @@ class HelpWindow : public QTextBrowser {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
+  // Speaks English or Polish from now on.
+  void SetEnglish(bool english);
+  bool ShowsEnglish() const { return english_; }
+
   // Whether the help speaks English here.
   static bool English();
   // The help's rich text in either language.
   static QString Text(bool english);
+
+ private:
+  bool english_ = false;
 };
 
 }  // namespace orbelia

@@ -367,8 +367,16 @@ void TForm1::BoardReleased(QPoint pos) {
   session_.ReleaseOnBoard(pos.x(), pos.y());
 }
 
+void TForm1::SetHelpLanguage(std::optional<bool> english) {
+  helpEnglish_ = english;
+  if (help_) help_->SetEnglish(english.value_or(HelpWindow::English()));
+}
+
 void TForm1::ShowHelp() {
-  if (!help_) help_ = new HelpWindow(this);
+  if (!help_) {
+    help_ = new HelpWindow(this);
+    help_->SetEnglish(helpEnglish_.value_or(HelpWindow::English()));
+  }
   help_->show();
   help_->raise();
   help_->activateWindow();

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ball_pictures.h"
@@ -62,6 +63,8 @@ class TForm1 : public QWidget, private SessionView {
   // F1 and the "?" button: the help window, created when first asked for.
   void ShowHelp();
   HelpWindow* Help() const { return help_; }
+  // The language a skin asks the help to speak (true: English); nothing: the system's.
+  void SetHelpLanguage(std::optional<bool> english);
   // The view that shows the scene while full screen lasts, or null.
   QGraphicsView* FullScreenView() const;
 
@@ -156,6 +159,7 @@ class TForm1 : public QWidget, private SessionView {
   bool closing_ = false;
   ScoreList* scoreList_ = nullptr;
   ScoreListPicture::FlagSource flags_;
+  std::optional<bool> helpEnglish_;
 };
 
 }  // namespace orbelia

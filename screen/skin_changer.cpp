@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "controls/vt_png_button.h"
@@ -62,6 +63,13 @@ void SkinChanger::Apply(const fs::path& folder) {
   std::error_code error;
   if (!fs::is_regular_file(folder / kSkinFile, error)) return;
   const skin::SkinFile file = skin::ReadSkinFile(folder / kSkinFile);
+  // A header line "Language=en" (or "=pl") says which language the skin speaks: the help follows.
+  std::optional<bool> english;
+  for (const std::string& line : file.header) {
+    if (line == "Language=en") english = true;
+    if (line == "Language=pl") english = false;
+  }
+  main_.SetHelpLanguage(english);
   if (fs::is_regular_file(folder / kSkinFont, error))
     fontId_ =
         QFontDatabase::addApplicationFont(QString::fromStdString((folder / kSkinFont).string()));

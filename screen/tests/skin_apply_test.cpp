@@ -10,6 +10,8 @@
 
 #include "control_dump.h"
 #include "controls/vt_png_button.h"
+#include "help_window.h"
+#include "main_window.h"
 #include "player_window.h"
 #include "players.h"
 #include "program.h"
@@ -174,6 +176,19 @@ TEST_F(SkinApplyTest, AnErrorStopsThePassAndKeepsWhatWasApplied) {
         << c.name << ": " << error.toStdString();
     EXPECT_EQ(Dump()["windows"]["TForm1"]["BtnRestart"]["left"], 77) << c.name;
   }
+}
+
+TEST_F(SkinApplyTest, TheHelpSpeaksTheSkinsLanguage) {
+  MakeSkin("Polski", {"Version=1", "Language=pl"});
+  MakeSkin("English", {"Version=1", "Language=en"});
+  Start();
+  ASSERT_TRUE(Apply("Polski").isEmpty());
+  program->mainWindow().ShowHelp();
+  ASSERT_NE(program->mainWindow().Help(), nullptr);
+  EXPECT_FALSE(program->mainWindow().Help()->ShowsEnglish());
+  ASSERT_TRUE(Apply("English").isEmpty());
+  EXPECT_TRUE(program->mainWindow().Help()->ShowsEnglish());
+  EXPECT_TRUE(program->mainWindow().Help()->toPlainText().contains("Bonus"));
 }
 
 TEST_F(SkinApplyTest, HostilePicturesAreSkipped) {
