@@ -118,20 +118,29 @@ TEST(ShippedSkins, EnglishTranslatesEveryText) {
   const std::set<std::string> kept{
       "ALL",     "One",     "Online",  "?",      "0", "Super Bonus !!!",
       "Player1", "Player2", "Player3", "Player4"};
+  // The bonus panel shows the captions its state holds, whatever a skin says.
+  const std::set<std::string> panelOwned{"Bonus2", "Bonus3", "Bonus5",
+                                         "Bonus7", "Bonus8", "Bonus9"};
   for (auto& [window, controls] : builtIn["windows"].items()) {
     for (auto& [name, before] : controls.items()) {
       const nlohmann::json& after = d["windows"][window][name];
       const std::string hint = before["hint"];
-      if (!hint.empty()) EXPECT_NE(after["hint"], hint) << name;
+      if (!hint.empty()) {
+        EXPECT_NE(after["hint"], hint) << name;
+      }
       const bool button = before["class"] == "TVtPngButton";
       if (!button) continue;  // labels take their texts from the game
       const std::string caption = before["caption"];
-      if (!caption.empty() && !kept.count(caption)) EXPECT_NE(after["caption"], caption) << name;
+      if (!caption.empty() && !kept.count(caption) && !panelOwned.count(name)) {
+        EXPECT_NE(after["caption"], caption) << name;
+      }
     }
   }
   for (int n = 0; n < 15; ++n) {
     const std::string polish = builtIn["messages"][n];
-    if (!polish.empty() && polish != "Info") EXPECT_NE(d["messages"][n], polish) << n + 1;
+    if (!polish.empty() && polish != "Info") {
+      EXPECT_NE(d["messages"][n], polish) << n + 1;
+    }
   }
   SaveScreenshot(run.program, QStringLiteral("English"));
 }
@@ -149,7 +158,9 @@ TEST(ShippedSkins, TheSeaLookKeepsEveryControlAndRepaintsTheWindow) {
       const nlohmann::json& after = d["windows"][window][name];
       EXPECT_EQ(after["visible"], before["visible"]) << name;
       EXPECT_EQ(after["width"], before["width"]) << name;
-      if (before.contains("glyphs")) EXPECT_EQ(after["glyphs"], before["glyphs"]) << name;
+      if (before.contains("glyphs")) {
+        EXPECT_EQ(after["glyphs"], before["glyphs"]) << name;
+      }
     }
   }
   EXPECT_EQ(d["board"], builtIn["board"]);
