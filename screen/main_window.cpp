@@ -236,6 +236,8 @@ void TForm1::RestartBoardDisplay(bool adjust) {
     dxdraw_->Release();
     DXDrawInitialize();
   }
+  // A skin clears the pictures of every button it names, the announced balls' too.
+  for (int& glyph : shownGlyph_) glyph = -2;
   Refresh();
 }
 

@@ -154,10 +154,10 @@ void paintBoard(QPainter& p) {
 }
 
 // The right column: a flat panel that the opaque bonus buttons blend into.
-void paintBonusPanel(QPainter& p) {
+void paintBonusPanel(QPainter& p, const LookWords& words) {
   const QRectF panel(796, 150, 206, 326);
   drawPanel(p, panel, 16, kBonusPanel);
-  drawHeading(p, QRectF(796, 152, 206, 32), QStringLiteral("Bonusy"), 22);
+  drawHeading(p, QRectF(796, 152, 206, 32), words.bonuses, 22);
   // Cream slots behind the two buttons whose black captions are drawn over the background.
   drawCreamPlate(p, QRectF(layout::kBonus1).adjusted(-2, -2, 2, 2), 11.5);
   drawCreamPlate(p, QRectF(918, 195, 32, 21), 10);
@@ -165,17 +165,17 @@ void paintBonusPanel(QPainter& p) {
   drawSocket(p, bombColour.center(), bombColour.width() / 2 + 1);
 }
 
-void paintLeftColumn(QPainter& p) {
+void paintLeftColumn(QPainter& p, const LookWords& words) {
   drawPanel(p, QRectF(12, 118, 198, 106), 16, withAlpha(QColor(0x1c, 0x16, 0x4c), 215));
-  drawHeading(p, QRectF(12, 120, 198, 28), QStringLiteral("Następne"), 19);
+  drawHeading(p, QRectF(12, 120, 198, 28), words.next, 19);
   for (const QRect& slot : layout::kPreview) drawSocket(p, QRectF(slot).center(), 25);
 
   drawPanel(p, QRectF(12, 236, 198, 102), 16, withAlpha(QColor(0x1c, 0x16, 0x4c), 215));
-  drawHeading(p, QRectF(12, 238, 198, 28), QStringLiteral("Wynik"), 19);
+  drawHeading(p, QRectF(12, 238, 198, 28), words.score, 19);
   drawCreamPlate(p, QRectF(layout::kScore).adjusted(-12, -5, 12, 5), 14);
 
   drawPanel(p, QRectF(8, 350, 204, 316), 16, withAlpha(QColor(0x1c, 0x16, 0x4c), 215));
-  drawHeading(p, QRectF(8, 352, 204, 28), QStringLiteral("Najlepsze wyniki"), 17);
+  drawHeading(p, QRectF(8, 352, 204, 28), words.bestScores, 17);
   drawCreamPlate(p, QRectF(11, 410, 198, 253), 9);
 
   // A tray for the three level buttons.
@@ -185,7 +185,7 @@ void paintLeftColumn(QPainter& p) {
   p.setPen(QPen(withAlpha(kPanelEdge, 140), 1.2));
   p.drawRoundedRect(QRectF(50, 690, 116, 42), 21, 21);
   p.restore();
-  drawHeading(p, QRectF(50, 667, 116, 22), QStringLiteral("Poziom"), 15);
+  drawHeading(p, QRectF(50, 667, 116, 22), words.level, 15);
 }
 
 QPainterPath roundedBox(qreal l, qreal t, qreal r, qreal b, qreal radius) {
@@ -208,15 +208,15 @@ QPainterPath fullWindowOutline() {
   return outline.simplified();
 }
 
-QImage drawMain() {
+QImage drawMain(const LookWords& words) {
   QImage img = blankCanvas(layout::kWindowSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   paintSky(p, img.size(), 0x5eed01,
            {QRectF(200, 108, 564, 564), QRectF(4, 112, 214, 560), QRectF(790, 144, 218, 340)});
   paintBoard(p);
-  paintLeftColumn(p);
-  paintBonusPanel(p);
+  paintLeftColumn(p, words);
+  paintBonusPanel(p, words);
   // Top right: a tray behind the hide, full-screen and close buttons.
   p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 150));
   p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
@@ -225,37 +225,37 @@ QImage drawMain() {
   paintLogo(p, QRectF(330, 6, 302, 86), 66);
   paintBall(p, 1, QPointF(322, 58), 17, true);
   paintBall(p, 6, QPointF(640, 58), 17, true);
-  drawOutlinedText(p, QRectF(400, 684, 335, 34), QStringLiteral("Ułóż pięć kulek w jednej linii!"),
-                   comic(20), kPanelText, QColor(20, 12, 50, 220), 1.6);
+  drawOutlinedText(p, QRectF(400, 684, 335, 34), words.motto, comic(20), kPanelText,
+                   QColor(20, 12, 50, 220), 1.6);
   p.end();
   return finish(img, fullWindowOutline(), 16);
 }
 
-QImage drawPlayer() {
+QImage drawPlayer(const LookWords& words) {
   QImage img = blankCanvas(layout::kWindowSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   paintSky(p, img.size(), 0x5eed02,
            {QRectF(250, 96, 760, 480), QRectF(70, 536, 200, 146), QRectF(814, 536, 200, 146)});
-  paintTitle(p, QStringLiteral("Wybierz Gracza"), 481, 6, 44);
+  paintTitle(p, words.choosePlayer, 481, 6, 44);
   const QColor panelFill = withAlpha(QColor(0x1c, 0x16, 0x4c), 215);
   drawPanel(p, QRectF(262, 234, 300, 334), 18, panelFill);
-  drawHeading(p, QRectF(262, 238, 300, 32), QStringLiteral("Gracze"), 22);
+  drawHeading(p, QRectF(262, 238, 300, 32), words.players, 22);
   drawPanel(p, QRectF(572, 100, 420, 300), 18, panelFill);
-  drawHeading(p, QRectF(592, 112, 220, 32), QStringLiteral("Twój profil"), 22);
+  drawHeading(p, QRectF(592, 112, 220, 32), words.yourProfile, 22);
   // Photo frame.
   p.setBrush(QColor(0x10, 0x0c, 0x30));
   p.setPen(QPen(kGold, 4));
   p.drawRoundedRect(QRectF(821, 123, 91, 91), 8, 8);
   const QFont label = comic(19);
   const int right = Qt::AlignRight | Qt::AlignVCenter;
-  drawOutlinedText(p, QRectF(580, 232, 120, 24), QStringLiteral("Imię:"), label, kPanelText,
+  drawOutlinedText(p, QRectF(580, 232, 120, 24), words.name, label, kPanelText,
                    QColor(20, 12, 50, 200), 1.4, right);
-  drawOutlinedText(p, QRectF(560, 297, 141, 24), QStringLiteral("Rok urodzenia:"), label,
-                   kPanelText, QColor(20, 12, 50, 200), 1.4, right);
-  drawOutlinedText(p, QRectF(580, 358, 120, 24), QStringLiteral("Kraj:"), label, kPanelText,
+  drawOutlinedText(p, QRectF(560, 297, 141, 24), words.yearOfBirth, label, kPanelText,
                    QColor(20, 12, 50, 200), 1.4, right);
-  drawOutlinedText(p, QRectF(600, 509, 120, 24), QStringLiteral("Poziom:"), label, kPanelText,
+  drawOutlinedText(p, QRectF(580, 358, 120, 24), words.country, label, kPanelText,
+                   QColor(20, 12, 50, 200), 1.4, right);
+  drawOutlinedText(p, QRectF(600, 509, 120, 24), words.levelColon, label, kPanelText,
                    QColor(20, 12, 50, 200), 1.4, right);
   // A tray for the three level buttons, stacked Kids, Training, Normal from the top.
   p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 170));
@@ -271,25 +271,25 @@ QImage drawPlayer() {
   return finish(img, fullWindowOutline(), 16);
 }
 
-QImage drawSettings() {
+QImage drawSettings(const LookWords& words) {
   QImage img = blankCanvas(layout::kWindowSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   paintSky(p, img.size(), 0x5eed03, {QRectF(18, 230, 500, 390)});
-  paintTitle(p, QStringLiteral("Ustawienia"), 481, 6, 44);
+  paintTitle(p, words.settings, 481, 6, 44);
   const QColor panelFill = withAlpha(QColor(0x1c, 0x16, 0x4c), 215);
   drawPanel(p, QRectF(24, 236, 228, 114), 16, panelFill);
-  drawHeading(p, QRectF(24, 240, 228, 28), QStringLiteral("Szybkość kulek"), 19);
-  drawText(p, QRectF(42, 334, 90, 14), QStringLiteral("wolno"), comic(13), kPanelText,
+  drawHeading(p, QRectF(24, 240, 228, 28), words.ballSpeed, 19);
+  drawText(p, QRectF(42, 334, 90, 14), words.slow, comic(13), kPanelText,
            Qt::AlignLeft | Qt::AlignVCenter);
-  drawText(p, QRectF(142, 334, 90, 14), QStringLiteral("szybko"), comic(13), kPanelText,
+  drawText(p, QRectF(142, 334, 90, 14), words.fast, comic(13), kPanelText,
            Qt::AlignRight | Qt::AlignVCenter);
   drawPanel(p, QRectF(262, 236, 250, 100), 16, panelFill);
-  drawHeading(p, QRectF(262, 240, 250, 28), QStringLiteral("Kulki"), 19);
+  drawHeading(p, QRectF(262, 240, 250, 28), words.balls, 19);
   drawPanel(p, QRectF(24, 370, 228, 164), 16, panelFill);
-  drawHeading(p, QRectF(24, 374, 228, 28), QStringLiteral("Wyniki"), 19);
+  drawHeading(p, QRectF(24, 374, 228, 28), words.scores, 19);
   drawPanel(p, QRectF(262, 370, 250, 244), 16, panelFill);
-  drawHeading(p, QRectF(262, 374, 250, 28), QStringLiteral("Skórka"), 19);
+  drawHeading(p, QRectF(262, 374, 250, 28), words.skin, 19);
   p.setBrush(QColor(0x10, 0x0c, 0x30));
   p.setPen(QPen(kGold, 3));
   p.drawRoundedRect(QRectF(287.5, 457.5, 212, 144), 6, 6);
@@ -332,15 +332,18 @@ QImage drawAbout() {
 
 }  // namespace
 
-LookItems drawBackgrounds() {
+LookItems drawBackgrounds(const LookWords& words) {
   return {
       {orbelia::look::kMainBackground.toString(),
-       drawMain(),
+       drawMain(words),
        {},
        "main window background: board frame, left column, bonus panel"},
-      {orbelia::look::kPlayerBackground.toString(), drawPlayer(), {}, "player window background"},
+      {orbelia::look::kPlayerBackground.toString(),
+       drawPlayer(words),
+       {},
+       "player window background"},
       {orbelia::look::kSettingsBackground.toString(),
-       drawSettings(),
+       drawSettings(words),
        {},
        "settings window background"},
       {orbelia::look::kAboutBackground.toString(),

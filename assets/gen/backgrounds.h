@@ -2,9 +2,11 @@
 #pragma once
 
 #include "look_item.h"
+#include "look_words.h"
 
 namespace orbelia::lookgen {
 
-LookItems drawBackgrounds();
+// The painted words come from `words`; the about window is always Polish.
+LookItems drawBackgrounds(const LookWords& words = LookWords::polish());
 
 }  // namespace orbelia::lookgen

@@ -77,7 +77,7 @@ BonusPill pill(QSize size, QColor base, const QString& text, qreal textRight = -
 
 // The player window: slots with white captions on deep bodies (the chosen one ringed in gold),
 // small level buttons beside "Poziom:", and two big buttons that carry their label.
-void addPlayerWindowButtons(LookItems& items) {
+void addPlayerWindowButtons(LookItems& items, const LookWords& words) {
   auto slot = [](QColor base) {
     CandyButton b{{260, 50}, base, 18, {}, {}, Qt::white, {}, {}, 16, palette::kGoldLight};
     return b;
@@ -112,14 +112,14 @@ void addPlayerWindowButtons(LookItems& items) {
                        {}};
   };
   addCandy(items, "BtnUPlay", "play button, icon and label in the picture",
-           big(QColor(0x3c, 0xc0, 0x5a), icons::play, QStringLiteral("Graj!")));
+           big(QColor(0x3c, 0xc0, 0x5a), icons::play, words.play));
   addCandy(items, "BtnUSetting", "settings button of the player window, label in the picture",
-           big(QColor(0x2e, 0x9c, 0xb8), icons::gear, QStringLiteral("Ustawienia")));
+           big(QColor(0x2e, 0x9c, 0xb8), icons::gear, words.settingsButton));
 }
 
 // The settings window: two switches, big buttons that carry their label, and small caption
 // buttons for the score tools.
-void addSettingsWindowButtons(LookItems& items) {
+void addSettingsWindowButtons(LookItems& items, const LookWords& words) {
   auto big = [](QSize size, QColor base, IconPainter icon, const QString& text) {
     const qreal w = size.width();
     return CandyButton{size,
@@ -133,12 +133,11 @@ void addSettingsWindowButtons(LookItems& items) {
                        24,
                        {}};
   };
-  CandyButton sound =
-      big({118, 130}, QColor(0xf0, 0x7c, 0x3a), icons::speaker, QStringLiteral("Dźwięk"));
+  CandyButton sound = big({118, 130}, QColor(0xf0, 0x7c, 0x3a), icons::speaker, words.sound);
   sound.selectedRing = palette::kGoldLight;
   addCandy(items, "BtnSSound", "sound switch: down while sounds play", sound);
   addCandy(items, "BtnSSave", "closes the settings window, label in the picture",
-           big({178, 130}, QColor(0x3c, 0xc0, 0x5a), icons::save, QStringLiteral("Gotowe")));
+           big({178, 130}, QColor(0x3c, 0xc0, 0x5a), icons::save, words.done));
   addCandy(
       items, "BtnSHide", "hides the game; caption drawn by the control",
       captionButton({250, 130}, QColor(0xbc, 0xae, 0xff), icons::hideAway, QRectF(18, 40, 50, 50)));
@@ -156,9 +155,9 @@ void addSettingsWindowButtons(LookItems& items) {
 
 }  // namespace
 
-LookItems drawButtons() {
+LookItems drawButtons(const LookWords& words) {
   LookItems items;
-  addSettingsWindowButtons(items);
+  addSettingsWindowButtons(items, words);
   addCandy(items, "BtnClose", "close button (main and about windows)",
            cornerButton({33, 35}, QColor(0xe8, 0x3a, 0x3a), icons::close));
   addCandy(items, "BtnFullscreen", "full-screen toggle",
@@ -172,7 +171,7 @@ LookItems drawButtons() {
                       icons::restart,
                       QRectF(45, 8, 50, 50),
                       Qt::white,
-                      QStringLiteral("Nowa gra"),
+                      words.newGame,
                       QRectF(0, 56, 140, 26),
                       20,
                       {}};
@@ -219,28 +218,28 @@ LookItems drawButtons() {
   });
 
   addPill(items, "Bonus2", "bonus \"Inne Kolory\"",
-          pill({152, 16}, QColor(0xc8, 0x3c, 0xa0), QStringLiteral("Inne Kolory")));
+          pill({152, 16}, QColor(0xc8, 0x3c, 0xa0), words.otherColours));
   addPill(items, "Bonus3", "bonus \"Dwa Ruchy\"",
-          pill({152, 15}, QColor(0x2f, 0x7a, 0xe6), QStringLiteral("Dwa Ruchy")));
+          pill({152, 15}, QColor(0x2f, 0x7a, 0xe6), words.twoMoves));
   addPill(items, "Bonus9", "bonus \"Cofnij Ruch\"",
-          pill({152, 16}, QColor(0x18, 0xa0, 0x96), QStringLiteral("Cofnij Ruch")));
+          pill({152, 16}, QColor(0x18, 0xa0, 0x96), words.undoMove));
   // The colour picture to remove sits over the right end (x 130 on).
   addPill(items, "Bonus7", "bonus \"Usuń\"; its colour picture covers the right end",
-          pill({152, 20}, QColor(0xe6, 0x56, 0x24), QStringLiteral("Usuń"), 128));
+          pill({152, 20}, QColor(0xe6, 0x56, 0x24), words.remove, 128));
   addPill(items, "Bonus5", "bonus \"Skasuj\"; the count label sits right of it",
-          pill({86, 16}, QColor(0xd8, 0x2c, 0x4c), QStringLiteral("Skasuj")));
+          pill({86, 16}, QColor(0xd8, 0x2c, 0x4c), words.erase));
   // The countdown labels cover the right ends of the timed bonuses (x 126 on).
   addPill(items, "Bonus4", "bonus points x3; the pill ends at x 122, the countdown follows",
-          pill({152, 15}, QColor(0xe0, 0x98, 0x10), QStringLiteral("Punkty x3"), 122, 122));
-  BonusPill four = pill({152, 15}, QColor(0x30, 0xa4, 0x44), QStringLiteral("wystarczą"), 122, 122);
+          pill({152, 15}, QColor(0xe0, 0x98, 0x10), words.pointsTimes3, 122, 122));
+  BonusPill four = pill({152, 15}, QColor(0x30, 0xa4, 0x44), words.fourSuffice, 122, 122);
   four.icon = icons::fourBalls;
   four.iconWidth = 40;
   addPill(items, "Bonus6",
           "bonus four balls suffice; the pill ends at x 122, the countdown follows", four);
-  BonusPill super = pill({152, 16}, QColor(0xff, 0xa0, 0x20), QStringLiteral("Super Bonus !!!"));
+  BonusPill super = pill({152, 16}, QColor(0xff, 0xa0, 0x20), words.superBonus);
   super.rainbow = true;
   addPill(items, "SuperBonus", "super bonus", super);
-  addPlayerWindowButtons(items);
+  addPlayerWindowButtons(items, words);
   return items;
 }
 

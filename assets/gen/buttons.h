@@ -2,9 +2,11 @@
 #pragma once
 
 #include "look_item.h"
+#include "look_words.h"
 
 namespace orbelia::lookgen {
 
-LookItems drawButtons();
+// Labels painted into pictures come from `words`.
+LookItems drawButtons(const LookWords& words = LookWords::polish());
 
 }  // namespace orbelia::lookgen

@@ -1,7 +1,8 @@
 // Draws the built-in look into a folder, with the resource list that compiles it in; or, with
-// --balls, the ball sets that ship beside the game.
+// --balls, the ball sets that ship beside the game; or, with --skins, the shipped skins.
 //   orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]
 //   orbelia-lookgen --balls <folder>
+//   orbelia-lookgen --skins <folder>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include "ball_sets.h"
 #include "buttons.h"
 #include "proof.h"
+#include "shipped_skins.h"
 #include "sounds.h"
 #include "sprites.h"
 
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
   if (args.isEmpty()) {
     std::fprintf(stderr,
                  "usage: orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]\n"
-                 "       orbelia-lookgen --balls <folder>\n");
+                 "       orbelia-lookgen --balls <folder>\n"
+                 "       orbelia-lookgen --skins <folder>\n");
     return 2;
   }
   for (const char* family : {"Comic Neue", "Liberation Serif"})
@@ -77,6 +80,13 @@ int main(int argc, char** argv) {
       return 2;
     }
     return writeBallSets(args[1]);
+  }
+  if (args.first() == QLatin1String("--skins")) {
+    if (args.size() < 2) {
+      std::fprintf(stderr, "orbelia-lookgen: --skins needs a folder\n");
+      return 2;
+    }
+    return lookgen::writeShippedSkins(args[1]) ? 0 : 1;
   }
 
   lookgen::LookItems items;

@@ -1,0 +1,81 @@
+#include "look_words.h"
+
+namespace orbelia::lookgen {
+
+LookWords LookWords::polish() {
+  return {
+      .next = QStringLiteral("Następne"),
+      .score = QStringLiteral("Wynik"),
+      .bestScores = QStringLiteral("Najlepsze wyniki"),
+      .bonuses = QStringLiteral("Bonusy"),
+      .level = QStringLiteral("Poziom"),
+      .motto = QStringLiteral("Ułóż pięć kulek w jednej linii!"),
+      .choosePlayer = QStringLiteral("Wybierz Gracza"),
+      .players = QStringLiteral("Gracze"),
+      .yourProfile = QStringLiteral("Twój profil"),
+      .name = QStringLiteral("Imię:"),
+      .yearOfBirth = QStringLiteral("Rok urodzenia:"),
+      .country = QStringLiteral("Kraj:"),
+      .levelColon = QStringLiteral("Poziom:"),
+      .settings = QStringLiteral("Ustawienia"),
+      .ballSpeed = QStringLiteral("Szybkość kulek"),
+      .slow = QStringLiteral("wolno"),
+      .fast = QStringLiteral("szybko"),
+      .balls = QStringLiteral("Kulki"),
+      .scores = QStringLiteral("Wyniki"),
+      .skin = QStringLiteral("Skórka"),
+      .newGame = QStringLiteral("Nowa gra"),
+      .play = QStringLiteral("Graj!"),
+      .settingsButton = QStringLiteral("Ustawienia"),
+      .done = QStringLiteral("Gotowe"),
+      .sound = QStringLiteral("Dźwięk"),
+      .otherColours = QStringLiteral("Inne Kolory"),
+      .twoMoves = QStringLiteral("Dwa Ruchy"),
+      .undoMove = QStringLiteral("Cofnij Ruch"),
+      .remove = QStringLiteral("Usuń"),
+      .erase = QStringLiteral("Skasuj"),
+      .pointsTimes3 = QStringLiteral("Punkty x3"),
+      .fourSuffice = QStringLiteral("wystarczą"),
+      .superBonus = QStringLiteral("Super Bonus !!!"),
+  };
+}
+
+LookWords LookWords::english() {
+  return {
+      .next = QStringLiteral("Next"),
+      .score = QStringLiteral("Score"),
+      .bestScores = QStringLiteral("Best scores"),
+      .bonuses = QStringLiteral("Bonuses"),
+      .level = QStringLiteral("Level"),
+      .motto = QStringLiteral("Line up five balls in a row!"),
+      .choosePlayer = QStringLiteral("Choose a Player"),
+      .players = QStringLiteral("Players"),
+      .yourProfile = QStringLiteral("Your profile"),
+      .name = QStringLiteral("Name:"),
+      .yearOfBirth = QStringLiteral("Year of birth:"),
+      .country = QStringLiteral("Country:"),
+      .levelColon = QStringLiteral("Level:"),
+      .settings = QStringLiteral("Settings"),
+      .ballSpeed = QStringLiteral("Ball speed"),
+      .slow = QStringLiteral("slow"),
+      .fast = QStringLiteral("fast"),
+      .balls = QStringLiteral("Balls"),
+      .scores = QStringLiteral("Scores"),
+      .skin = QStringLiteral("Skin"),
+      .newGame = QStringLiteral("New game"),
+      .play = QStringLiteral("Play!"),
+      .settingsButton = QStringLiteral("Settings"),
+      .done = QStringLiteral("Done"),
+      .sound = QStringLiteral("Sound"),
+      .otherColours = QStringLiteral("Other Colours"),
+      .twoMoves = QStringLiteral("Two Moves"),
+      .undoMove = QStringLiteral("Undo Move"),
+      .remove = QStringLiteral("Remove"),
+      .erase = QStringLiteral("Delete"),
+      .pointsTimes3 = QStringLiteral("Points x3"),
+      .fourSuffice = QStringLiteral("will do"),
+      .superBonus = QStringLiteral("Super Bonus !!!"),
+  };
+}
+
+}  // namespace orbelia::lookgen

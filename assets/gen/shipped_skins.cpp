@@ -1,0 +1,126 @@
+#include "shipped_skins.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "backgrounds.h"
+#include "buttons.h"
+#include "english_texts.h"
+#include "sea_tint.h"
+#include "skin_file.h"
+#include "sprites.h"
+#include "table_skin.h"
+
+namespace orbelia::lookgen {
+
+namespace {
+
+namespace skin = orbelia::skin;
+
+struct ShippedSkin {
+  QString folder;
+  LookWords words;
+  std::function<void(skin::TableSkinOptions&)> texts;
+  std::function<QImage(const QImage&)> tint;
+};
+
+// The look's pictures that a skin names: backgrounds, button states and the cell tile.
+std::map<QString, QImage> drawPictures(const ShippedSkin& shipped) {
+  std::map<QString, QImage> pictures;
+  for (auto&& part : {drawBackgrounds(shipped.words), drawButtons(shipped.words), drawSprites()})
+    for (const LookItem& item : part)
+      if (!item.picture.isNull())
+        pictures[item.name] = shipped.tint ? shipped.tint(item.picture) : item.picture;
+  return pictures;
+}
+
+// The keys whose value is a picture file.
+bool namesPicture(std::string_view key) {
+  return key == "GlyphUp" || key == "GlyphDown" || key == "GlyphDisable" || key == "GlyphOver" ||
+         key == "Image" || key == "ImageRuler" || key == "ImageThumb";
+}
+
+// The look's name of the picture a key of a section names: a button's state pictures are
+// drawn once per set ("BtnUser" for BtnUser1..4), other pictures under their own name.
+QString lookPictureName(const skin::SkinSection& section, const std::string& key) {
+  if (!key.starts_with("Glyph")) return QString::fromStdString(section.name);
+  for (const skin::WindowTable* window :
+       {&skin::MainWindowTable(), &skin::PlayerWindowTable(), &skin::SettingsWindowTable()}) {
+    if (const skin::ControlSpec* spec = skin::FindControl(*window, section.name))
+      return QString::fromLatin1(spec->pictures) + QStringLiteral("_") +
+             QString::fromStdString(key);
+  }
+  return {};
+}
+
+bool writeSkin(const QDir& root, const ShippedSkin& shipped) {
+  const QString folder = root.filePath(shipped.folder);
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "orbelia-lookgen: cannot create %s\n", qPrintable(folder));
+    return false;
+  }
+  const std::map<QString, QImage> pictures = drawPictures(shipped);
+
+  skin::TableSkinOptions options;
+  options.author = "Orbelia";
+  if (shipped.texts) shipped.texts(options);
+  options.pictureFile = [&](std::string_view name) -> std::optional<std::string> {
+    const QString look = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    if (!pictures.count(look)) return std::nullopt;
+    return std::string(name) + ".png";
+  };
+  const skin::SkinFile skinFile = skin::TableSkin(options);
+
+  for (const skin::SkinSection& section : skinFile.sections) {
+    for (const auto& [key, value] : section.entries) {
+      if (!namesPicture(key)) continue;
+      const auto picture = pictures.find(lookPictureName(section, key));
+      const QString file = QDir(folder).filePath(QString::fromStdString(value));
+      if (picture == pictures.end() || !picture->second.save(file, "PNG")) {
+        std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(file));
+        return false;
+      }
+    }
+  }
+  try {
+    skin::WriteSkinFile(
+        skinFile,
+        QFile::encodeName(QDir(folder).filePath(QStringLiteral("skin.all"))).toStdString());
+  } catch (const skin::SkinWriteError& e) {
+    std::fprintf(stderr, "orbelia-lookgen: %s\n", e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeShippedSkins(const QString& root) {
+  const ShippedSkin skins[] = {
+      {QStringLiteral("Domyślna"), LookWords::polish(), {}, {}},
+      {QStringLiteral("English"),
+       LookWords::english(),
+       [](skin::TableSkinOptions& options) {
+         addEnglishTexts(options);
+         // The game switches its help to English with this line.
+         options.extraHeader.push_back("Language=en");
+       },
+       {}},
+      {QStringLiteral("Morska"), LookWords::polish(),
+       [](skin::TableSkinOptions& options) {
+         // The joker's picture is smaller than its place: let the teal panel show around it
+         // instead of the built-in panel colour.
+         options.values["Bonus8"]["Transparent"] = "1";
+       },
+       seaTint},
+  };
+  const QDir out(root);
+  for (const ShippedSkin& shipped : skins)
+    if (!writeSkin(out, shipped)) return false;
+  return true;
+}
+
+}  // namespace orbelia::lookgen

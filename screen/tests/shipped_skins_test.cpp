@@ -1,0 +1,179 @@
+// The skins that ship with the game, applied to the whole program: the first is the built-in look
+// itself, the English one translates every text, the sea look keeps every control.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "control_dump.h"
+#include "main_window.h"
+#include "player_window.h"
+#include "program.h"
+#include "recording_output.h"
+#include "settings_window.h"
+#include "skin_messages.h"
+#include "window_tables.h"
+
+namespace orbelia::test {
+namespace {
+
+// A program whose skin list holds the folders of `root`.
+struct RunningProgram {
+  explicit RunningProgram(const std::filesystem::path& root)
+      : program(Program::Options{.seed = 5,
+                                 .soundOutput = &output,
+                                 .siteAddress = {},
+                                 .storeInMemory = true,
+                                 .skinRoots = {root}}) {
+    program.Start();
+  }
+  QString Apply(const QString& name) { return program.ApplySkin(program.SkinIndexOf(name)); }
+  nlohmann::json Dump() {
+    nlohmann::json d =
+        DumpControls(program.mainWindow(), program.playerWindow(), program.settingsWindow(),
+                     program.messages(), program.game().state.CellSize);
+    // A skin's texts that go on over lines come back joined by CR LF; the tables write "\n".
+    for (auto& [window, controls] : d["windows"].items())
+      for (auto& [name, control] : controls.items()) {
+        std::string hint = control["hint"];
+        for (size_t at; (at = hint.find("\r\n")) != std::string::npos;) hint.erase(at, 1);
+        control["hint"] = hint;
+      }
+    return d;
+  }
+
+  RecordingOutput output;
+  Program program;
+};
+
+const std::filesystem::path kShipped = SHIPPED_SKINS_DIR;
+const QString kDefault = QStringLiteral("Domyślna");
+
+// Screenshots of the main window with each skin, for a look by eye.
+void SaveScreenshot(Program& program, const QString& skin) {
+  QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+  program.mainWindow().grab().save(QStringLiteral(SCREENSHOT_DIR "/skin-%1.png").arg(skin));
+}
+
+TEST(ShippedSkins, TheBuiltInLookComesFirst) {
+  RunningProgram run(kShipped);
+  QComboBox* list = run.program.settingsWindow().SkinList();
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->itemText(0), kDefault);
+  EXPECT_EQ(list->itemText(1), "English");
+  EXPECT_EQ(list->itemText(2), "Morska");
+}
+
+TEST(ShippedSkins, TheDefaultSkinChangesNothing) {
+  QTemporaryDir noSkins;
+  RunningProgram plain(noSkins.path().toStdString());
+  const nlohmann::json builtIn = plain.Dump();
+
+  RunningProgram skinned(kShipped);
+  ASSERT_TRUE(skinned.Apply(kDefault).isEmpty());
+  const nlohmann::json d = skinned.Dump();
+  EXPECT_EQ(d["windows"], builtIn["windows"]);
+  EXPECT_EQ(d["board"], builtIn["board"]) << "the frame stands where the built-in look puts it";
+  EXPECT_EQ(d["cellSize"], builtIn["cellSize"]);
+  EXPECT_EQ(d["messages"], builtIn["messages"]);
+
+  // The dump shows sizes in points; the fonts must come back at the table's very pixels.
+  const auto windowOf = [&](const skin::WindowTable& table) -> std::function<QWidget*(QString)> {
+    if (&table == &skin::MainWindowTable())
+      return [&](QString n) { return skinned.program.mainWindow().Control(n); };
+    if (&table == &skin::PlayerWindowTable())
+      return [&](QString n) { return skinned.program.playerWindow().Control(n); };
+    return [&](QString n) { return skinned.program.settingsWindow().Control(n); };
+  };
+  for (const skin::WindowTable* table :
+       {&skin::MainWindowTable(), &skin::PlayerWindowTable(), &skin::SettingsWindowTable()}) {
+    const auto control = windowOf(*table);
+    for (const skin::ControlSpec& spec : table->controls) {
+      if (spec.font.pixels <= 0) continue;
+      const QWidget* w = control(QString::fromLatin1(spec.name));
+      ASSERT_NE(w, nullptr) << spec.name;
+      EXPECT_EQ(w->font().pixelSize(), spec.font.pixels) << spec.name;
+    }
+  }
+  SaveScreenshot(skinned.program, QStringLiteral("Domyslna"));
+}
+
+TEST(ShippedSkins, EnglishTranslatesEveryText) {
+  QTemporaryDir noSkins;
+  const nlohmann::json builtIn = RunningProgram(noSkins.path().toStdString()).Dump();
+  RunningProgram run(kShipped);
+  ASSERT_TRUE(run.Apply("English").isEmpty());
+  const nlohmann::json d = run.Dump();
+  EXPECT_EQ(d["error"], nullptr);
+  const nlohmann::json& restart = d["windows"]["TForm1"]["BtnRestart"];
+  EXPECT_EQ(restart["hint"], "Start a new game!");
+  EXPECT_EQ(d["windows"]["TForm1"]["BtnSetting"]["caption"], "Settings");
+  EXPECT_EQ(d["messages"][0], "Congratulations!");
+  EXPECT_EQ(d["messages"][2], "Players online: ");
+
+  // Words that are the same in both languages, and what the game itself writes.
+  const std::set<std::string> kept{
+      "ALL",     "One",     "Online",  "?",      "0", "Super Bonus !!!",
+      "Player1", "Player2", "Player3", "Player4"};
+  // The bonus panel shows the captions its state holds, whatever a skin says.
+  const std::set<std::string> panelOwned{"Bonus2", "Bonus3", "Bonus5",
+                                         "Bonus7", "Bonus8", "Bonus9"};
+  for (auto& [window, controls] : builtIn["windows"].items()) {
+    for (auto& [name, before] : controls.items()) {
+      const nlohmann::json& after = d["windows"][window][name];
+      const std::string hint = before["hint"];
+      if (!hint.empty()) {
+        EXPECT_NE(after["hint"], hint) << name;
+      }
+      const bool button = before["class"] == "TVtPngButton";
+      if (!button) continue;  // labels take their texts from the game
+      const std::string caption = before["caption"];
+      if (!caption.empty() && !kept.count(caption) && !panelOwned.count(name)) {
+        EXPECT_NE(after["caption"], caption) << name;
+      }
+    }
+  }
+  for (int n = 0; n < 15; ++n) {
+    const std::string polish = builtIn["messages"][n];
+    if (!polish.empty() && polish != "Info") {
+      EXPECT_NE(d["messages"][n], polish) << n + 1;
+    }
+  }
+  SaveScreenshot(run.program, QStringLiteral("English"));
+}
+
+TEST(ShippedSkins, TheSeaLookKeepsEveryControlAndRepaintsTheWindow) {
+  RunningProgram run(kShipped);
+  ASSERT_TRUE(run.Apply(kDefault).isEmpty());
+  const nlohmann::json builtIn = run.Dump();
+  const QImage night = run.program.mainWindow().grab().toImage();
+  ASSERT_TRUE(run.Apply("Morska").isEmpty());
+  const nlohmann::json d = run.Dump();
+  for (auto& [window, controls] : builtIn["windows"].items()) {
+    for (auto& [name, before] : controls.items()) {
+      ASSERT_TRUE(d["windows"][window].contains(name)) << name;
+      const nlohmann::json& after = d["windows"][window][name];
+      EXPECT_EQ(after["visible"], before["visible"]) << name;
+      EXPECT_EQ(after["width"], before["width"]) << name;
+      if (before.contains("glyphs")) {
+        EXPECT_EQ(after["glyphs"], before["glyphs"]) << name;
+      }
+    }
+  }
+  EXPECT_EQ(d["board"], builtIn["board"]);
+  // The indigo sky beside the board turns to the sea's teal: more green than red, and unlike
+  // the night's.
+  const QImage sea = run.program.mainWindow().grab().toImage();
+  const QPoint sky(770, 600);
+  const QColor before = night.pixelColor(sky), after = sea.pixelColor(sky);
+  EXPECT_NE(before, after);
+  EXPECT_GT(after.green(), after.red());
+  EXPECT_GT(before.blue(), before.green());
+  SaveScreenshot(run.program, QStringLiteral("Morska"));
+}
+
+}  // namespace
+}  // namespace orbelia::test
