@@ -41,6 +41,8 @@ class TForm1 : public QWidget, private SessionView {
   explicit TForm1(GameSession& session);
   ~TForm1() override;
 
+  GameSession& Session() { return session_; }
+
   // Shows the model: score, announced balls, level buttons, board cursor, bonus panel, timers.
   void Refresh();
   // A frame computed by the rules is shown (Effects::PresentFrame).

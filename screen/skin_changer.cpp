@@ -94,6 +94,19 @@ void SkinChanger::Apply(const fs::path& folder) {
               .setBackground = [this](const QImage& p) { players_.SetBackground(p); },
               .setPicture = {}});
 
+  // The bonus buttons show captions the game keeps (the panel shows the game's text): a skin's
+  // caption becomes the game's.
+  GameState& state = main_.Session().game().state;
+  const std::pair<const char*, ButtonState GameState::*> captions[] = {
+      {"Bonus2", &GameState::Bonus2},        {"Bonus3", &GameState::Bonus3},
+      {"Bonus5", &GameState::Bonus5},        {"Bonus7", &GameState::Bonus7},
+      {"Bonus8", &GameState::Bonus8},        {"Bonus9", &GameState::Bonus9},
+      {"SuperBonus", &GameState::SuperBonus}};
+  for (const auto& [name, member] : captions) {
+    if (auto* b = qobject_cast<TVtPngButton*>(main_.Control(QString::fromLatin1(name))))
+      (state.*member).caption = b->Caption().toStdString();
+  }
+
   // The board in its new frame, then the states a skin must not override.
   main_.SetBoardFrameRect(frame);
   main_.RestartBoardDisplay(/*adjust=*/true);

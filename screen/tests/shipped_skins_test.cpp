@@ -118,9 +118,6 @@ TEST(ShippedSkins, EnglishTranslatesEveryText) {
   const std::set<std::string> kept{
       "ALL",     "One",     "Online",  "?",      "0", "Super Bonus !!!",
       "Player1", "Player2", "Player3", "Player4"};
-  // The bonus panel shows the captions its state holds, whatever a skin says.
-  const std::set<std::string> panelOwned{"Bonus2", "Bonus3", "Bonus5",
-                                         "Bonus7", "Bonus8", "Bonus9"};
   for (auto& [window, controls] : builtIn["windows"].items()) {
     for (auto& [name, before] : controls.items()) {
       const nlohmann::json& after = d["windows"][window][name];
@@ -131,7 +128,7 @@ TEST(ShippedSkins, EnglishTranslatesEveryText) {
       const bool button = before["class"] == "TVtPngButton";
       if (!button) continue;  // labels take their texts from the game
       const std::string caption = before["caption"];
-      if (!caption.empty() && !kept.count(caption) && !panelOwned.count(name)) {
+      if (!caption.empty() && !kept.count(caption)) {
         EXPECT_NE(after["caption"], caption) << name;
       }
     }

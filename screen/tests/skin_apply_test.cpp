@@ -126,7 +126,7 @@ TEST_F(SkinApplyTest, ControlsTakeTheirKeysAndButtonsOnlyTheirSectionsPictures) 
   EXPECT_EQ(close["glyphs"]["up"], true);
   EXPECT_EQ(close["glyphs"]["down"], false);
   EXPECT_EQ(close["caption"], "Zamknij");
-  EXPECT_EQ(close["hint"], "Koniec\r\ngry");
+  EXPECT_EQ(close["hint"], "Koniec\ngry");  // lines joined as a tooltip wants them
   EXPECT_EQ(close["fontSize"], 12);
   EXPECT_EQ(close["fontColor"], 255);  // red in the low byte
   EXPECT_EQ(close["fontBold"], true);

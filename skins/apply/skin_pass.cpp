@@ -45,6 +45,13 @@ QString Text(const std::string& value) {
   return QString::fromStdString(value);
 }
 
+// A caption or hint over several lines: the file joins them with CR LF, a widget wants LF.
+QString Lines(const std::string& value) {
+  QString text = QString::fromStdString(value);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return text;
+}
+
 // A colour of skin.all: 0x00BBGGRR, or a system colour by the index in the low byte of a
 // negative value.
 QColor SkinColor(int32_t value) {
@@ -265,7 +272,7 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
     } else if (key == "Visible") {
       w->setVisible(skin::ParseFlag(value));
     } else if (key == "Hint") {
-      w->setToolTip(Text(value));
+      w->setToolTip(Lines(value));
     } else if (key.rfind("Font", 0) == 0) {
       ApplyFontKey(*w, key, value);
     } else if (key == "Color") {
@@ -280,7 +287,7 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
       if (label && !picture.isNull()) label->setPixmap(QPixmap::fromImage(picture));
     } else if (button) {
       if (key == "Caption") {
-        button->SetCaption(Text(value));
+        button->SetCaption(Lines(value));
       } else if (key == "Transparent") {
         button->SetTransparent(skin::ParseFlag(value));
       } else if (key == "GlyphTransparent") {
