@@ -147,8 +147,9 @@ void addSettingsWindowButtons(LookItems& items, const LookWords& words) {
            grafik);
   addCandy(items, "BtnSInfo", "shows the about window; caption drawn by the control",
            captionButton({264, 32}, QColor(0x9c, 0xc8, 0xff), icons::info, QRectF(6, 4, 24, 24)));
+  // The caption fills the whole button: no icon under it.
   addCandy(items, "BtnSendScore", "sends the best results; caption drawn by the control",
-           captionButton({230, 48}, QColor(0x8e, 0xe4, 0xc6), icons::globe, QRectF(6, 8, 32, 32)));
+           captionButton({230, 48}, QColor(0x8e, 0xe4, 0xc6)));
   addCandy(items, "BtnSClearScore", "clears scores; caption drawn by the control",
            captionButton({181, 25}, QColor(0xff, 0xb8, 0x8c)));
 }

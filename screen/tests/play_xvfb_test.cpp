@@ -28,6 +28,7 @@
 #include "players.h"
 #include "program.h"
 #include "recording_output.h"
+#include "settings_window.h"
 #include "sound_list.h"
 #include "x_input.h"
 
@@ -102,8 +103,11 @@ class PlayOnXvfb : public ::testing::Test {
 
   XInput x;
   RecordingOutput output;
-  Program program{Program::Options{
-      .seed = 5, .soundOutput = &output, .siteAddress = {}, .storeInMemory = true}};
+  Program program{Program::Options{.seed = 5,
+                                   .soundOutput = &output,
+                                   .siteAddress = {},
+                                   .storeInMemory = true,
+                                   .skinRoots = {SHIPPED_SKINS_DIR}}};
 };
 
 TEST_F(PlayOnXvfb, SelectedBallTravelsToAReachableCellAndNewBallsFollow) {
@@ -246,6 +250,31 @@ TEST_F(PlayOnXvfb, ScoreListShowsTheHighlightAndAllPlayers) {
   EXPECT_EQ(list.shownRow(2).name, "Player1");
   QTest::qWait(100);
   Grab(window()).save(ScreenshotPath(QStringLiteral("score_list_all.png")));
+}
+
+TEST_F(PlayOnXvfb, SettingsWindowAndEveryShippedSkin) {
+  TFrmSet& settings = program.settingsWindow();
+  const QRect builtInFrame = window().BoardFrameRect();
+  QWidget* open = window().Control(QStringLiteral("BtnSetting"));
+  ASSERT_NE(open, nullptr);
+  x.Click(open->mapToGlobal(open->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isVisible(); }, 5000))
+      << "the settings button did not open the window";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings, 5000));
+  QTest::qWait(150);
+  Grab(settings).save(ScreenshotPath(QStringLiteral("settings_window.png")));
+  settings.hide();
+
+  ASSERT_GE(program.skins().size(), 3u);
+  for (size_t i = 0; i < program.skins().size(); ++i) {
+    const QString error = program.ApplySkin(int(i));
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QTest::qWait(150);
+    Grab(window()).save(ScreenshotPath(QStringLiteral("skin_%1.png").arg(int(i))));
+  }
+  // The built-in look's own skin comes first: the board frame is where it was.
+  ASSERT_TRUE(program.ApplySkin(0).isEmpty());
+  EXPECT_EQ(window().BoardFrameRect(), builtInFrame);
 }
 
 TEST_F(PlayOnXvfb, FullScreenShowsTheSceneScaledAndHideReturnsFirst) {
