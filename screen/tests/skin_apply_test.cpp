@@ -202,6 +202,7 @@ TEST_F(SkinApplyTest, HostilePicturesAreSkipped) {
   huge.write(reinterpret_cast<const char*>(header), sizeof header);
   huge.close();
   std::ofstream(root() / "Hostile" / "text.png") << "not a picture";
+  std::ofstream(root() / "Hostile" / "MyFont.TTF") << "not a font either";
   Start();
   EXPECT_TRUE(Apply("Hostile").isEmpty());
   EXPECT_EQ(Dump()["windows"]["TFrmSet"]["SkinScreenShot"]["image"], false);
