@@ -122,6 +122,7 @@ void TForm1::ConnectControls() {
   connect(c_.BtnUserChange, &TVtPngButton::OnClick, this, &TForm1::UserChangeRequested);
   for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
     connect(b, &TVtPngButton::OnClick, this, [this, b] { BtnListClick(b->Tag()); });
+  c_.ImageScore->installEventFilter(this);
   connect(dxdraw_, &BoardSurface::MousePressed, this, &TForm1::BoardPressed);
   connect(dxdraw_, &BoardSurface::MouseReleased, this,
           [this](Qt::MouseButton, QPoint pos) { BoardReleased(pos); });
@@ -367,6 +368,15 @@ void TForm1::BoardPressed() {
 
 void TForm1::BoardReleased(QPoint pos) {
   session_.ReleaseOnBoard(pos.x(), pos.y());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == c_.ImageScore && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    emit ScoreListClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::SetHelpLanguage(std::optional<bool> english) {

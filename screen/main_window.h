@@ -110,6 +110,8 @@ class TForm1 : public QWidget, private SessionView {
  signals:
   void SettingsRequested();
   void UserChangeRequested();
+  // A click on the score list: the world list page opens.
+  void ScoreListClicked();
   // The window is closing: the game is to be saved.
   void Closing();
   // FormActivate: the window became the active one (the player window comes to the front).
@@ -124,6 +126,7 @@ class TForm1 : public QWidget, private SessionView {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void StateChanged() override { Refresh(); }

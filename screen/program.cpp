@@ -2,21 +2,25 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
+#include <QUrl>
 
 #include "about_window.h"
 #include "app_setup.h"
 #include "ball_sets.h"
 #include "builtin_look.h"
 #include "country_flags.h"
+#include "curl_transport.h"
 #include "data_folders.h"
 #include "effect_sound_output.h"
 #include "game_session.h"
 #include "main_window.h"
+#include "online_scores.h"
 #include "photo_store.h"
 #include "player_window.h"
 #include "players.h"
@@ -27,6 +31,7 @@
 #include "skin_messages.h"
 #include "skin_pass.h"
 #include "sound_list.h"
+#include "store_layout.h"
 #include "user_store.h"
 
 namespace orbelia {
@@ -144,6 +149,8 @@ Program::Program(Options options) {
                    [this] { players_->roster().BtnUserChangeClick(); });
   ConnectSettingsWindow();
 
+  ConnectOnlineScores(options.scoreService);
+
   // The player window comes last; its creation reads the settings and the names and loads the
   // last player's game.
   photos_ = std::make_unique<PhotoStore>(QImage(look::picturePath(look::kDefaultPhoto)));
@@ -159,6 +166,39 @@ Program::Program(Options options) {
       std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
+}
+
+void Program::ConnectOnlineScores(const std::string& serviceOption) {
+  transport_ = std::make_unique<CurlTransport>();
+  online_ = std::make_unique<OnlineScores>(session_->game(), players_->scores(), players_->roster(),
+                                           *store_, *transport_);
+  std::string base = serviceOption;
+  if (base.empty()) {
+    if (std::optional<StoreKey> key = store_->OpenKey(kProgramKey, false)) {
+      const std::optional<StoredValue> v = key->ReadValue("ScoreServiceBase");
+      if (const auto* text = v ? std::get_if<std::string>(&*v) : nullptr) base = *text;
+    }
+  }
+  if (!base.empty()) online_->SetServiceBase(base);
+  online_->SetMachineId(MachineId());
+  online_->processMessages = [] { QCoreApplication::processEvents(); };
+  online_->box = [this](const std::string& text, const std::string& title, BoxButtons buttons) {
+    QWidget* owner = frmSet_->isVisible() ? static_cast<QWidget*>(frmSet_.get()) : form1_.get();
+    if (buttons == BoxButtons::Ok) {
+      QMessageBox::information(owner, QString::fromStdString(title), QString::fromStdString(text));
+      return true;
+    }
+    return QMessageBox::question(owner, QString::fromStdString(title),
+                                 QString::fromStdString(text)) == QMessageBox::Yes;
+  };
+  online_->browse = [](const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  };
+  players_->scores().PlugOnline(online_.get());
+  QObject::connect(frmSet_.get(), &TFrmSet::SendScoreRequested, frmSet_.get(),
+                   [this] { online_->BtnSendScoreClick(); });
+  QObject::connect(form1_.get(), &TForm1::ScoreListClicked, form1_.get(),
+                   [this] { online_->ImageScoreClick(); });
 }
 
 void Program::ConnectSettingsWindow() {
@@ -238,6 +278,7 @@ Program::~Program() {
   form1_->ShowScoreList(nullptr);
   players_->roster().PlugScreen(nullptr);
   players_->scores().confirm = nullptr;
+  players_->scores().PlugOnline(nullptr);
   session_->PlugMessages(nullptr);
   skinChanger_.reset();
   formUser_.reset();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "skin_changer.h"
@@ -17,7 +18,9 @@ class BonusPanel;
 class Game;
 class GameSession;
 class BallSetList;
+class CurlTransport;
 class LookChoice;
+class OnlineScores;
 class PhotoStore;
 class SkinChanger;
 class SkinMessages;
@@ -41,6 +44,9 @@ class Program {
     bool storeInMemory = false;          // the per-user store file when false
     // Folders of skins to list; the shipped and the player's folders when empty.
     std::vector<std::filesystem::path> skinRoots = {};
+    // The score service's base address; the store's ScoreServiceBase value, else the built-in
+    // one, when empty.
+    std::string scoreService = {};
   };
 
   // Needs a QApplication. Creates the main window (hidden) and the about window, and starts a
@@ -62,6 +68,7 @@ class Program {
   TFormUser& playerWindow() { return *formUser_; }
   TFrmSet& settingsWindow() { return *frmSet_; }
   SkinMessages& messages() { return *messages_; }
+  OnlineScores& online() { return *online_; }
 
   // The skins the settings window lists: the shipped ones, then the player's own.
   const std::vector<SkinEntry>& skins() const { return skinEntries_; }
@@ -80,6 +87,7 @@ class Program {
 
  private:
   void ConnectSettingsWindow();
+  void ConnectOnlineScores(const std::string& serviceOption);
   class Look;
 
   std::unique_ptr<SoundOutput> ownOutput_;
@@ -100,6 +108,8 @@ class Program {
   std::unique_ptr<SkinChanger> skinChanger_;
   std::vector<SkinEntry> skinEntries_;
   std::unique_ptr<BallSetList> ballSets_;
+  std::unique_ptr<CurlTransport> transport_;
+  std::unique_ptr<OnlineScores> online_;
 };
 
 }  // namespace orbelia

@@ -3,7 +3,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "curl_transport.h"
 #include "game_session.h"
+#include "online_scores.h"
 #include "players.h"
 #include "script_runner.h"
 #include "user_store.h"
@@ -18,8 +20,25 @@ struct PlayerDriver {
   explicit PlayerDriver(GameSession& session) : session(session) { Attach(); }
 
   void Attach() {
+    online.reset();
     players.reset();
     players = std::make_unique<Players>(session, *store);
+    online = std::make_unique<OnlineScores>(session.game(), players->scores(), players->roster(),
+                                            *store, transport);
+    online->SetServiceBase(serviceBase);
+    online->SetMachineId(MachineId());
+    // The driver answers every box as `answer` says (Yes unless `answer no`), remembers the last
+    // and never starts a browser.
+    online->box = [this](const std::string& text, const std::string& title, BoxButtons buttons) {
+      lastBox = {{"text", text},
+                 {"title", title},
+                 {"buttons", buttons == BoxButtons::Ok ? "ok" : "yesno"}};
+      const bool yes = answer;
+      answer = true;
+      return yes;
+    };
+    online->browse = [this](const std::string& url) { opened = url; };
+    players->scores().PlugOnline(online.get());
     ScoreList& scores = players->scores();
     scores.today = [this] { return today; };
     scores.confirm = [this](const std::string&) {
@@ -32,6 +51,11 @@ struct PlayerDriver {
   GameSession& session;
   std::unique_ptr<UserStore> store = std::make_unique<UserStore>();
   std::unique_ptr<Players> players;
+  CurlTransport transport;
+  std::unique_ptr<OnlineScores> online;
+  std::string serviceBase = kDefaultScoreService;
+  nlohmann::json lastBox = nullptr;
+  std::string opened;
   std::string today = "01-01-2011";
   bool answer = true;
 };
@@ -166,6 +190,17 @@ void AddPlayerCommands(ScriptRunner& runner) {
     if (a[1] != "yes" && a[1] != "no") throw CommandError("answer yes|no");
     driver->answer = a[1] == "yes";
   });
+  runner.AddCommand("online", [driver](const ScriptRunner::Args& a) {
+    ScriptRunner::ExpectArgs(a, 1, 1);
+    if (a[1].rfind("http://", 0) != 0 && a[1].rfind("https://", 0) != 0)
+      throw CommandError("the service address begins with http:// or https://");
+    driver->serviceBase = a[1];
+    driver->online->SetServiceBase(a[1]);
+  });
+  runner.AddCommand("upload", [driver](const ScriptRunner::Args& a) {
+    ScriptRunner::ExpectArgs(a, 0, 0);
+    driver->online->BtnSendScoreClick();
+  });
   runner.AddCommand("getvalue", [driver, &runner](const ScriptRunner::Args& a) {
     ScriptRunner::ExpectArgs(a, 2, 2);
     std::optional<StoreKey> key = driver->store->OpenKey(KeyArg(a[1]), false);
@@ -232,6 +267,8 @@ void AddPlayerCommands(ScriptRunner& runner) {
     j["lastScore"] = driver->session.state().LastScore;
     j["captions"]["BtnListOne"] = list.oneCaption();
     j["saveDamaged"] = driver->players->games().lastLoadDamaged();
+    j["box"] = driver->lastBox;
+    j["opened"] = driver->opened;
   });
 }
 

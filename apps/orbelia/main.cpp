@@ -46,11 +46,17 @@ int main(int argc, char** argv) {
   const QCommandLineOption skin(QStringLiteral("apply-skin"),
                                 QStringLiteral("With --dump-controls: apply skin NAME first."),
                                 QStringLiteral("NAME"));
+  const QCommandLineOption service(QStringLiteral("score-service"),
+                                   QStringLiteral("The score service's address (scheme and host)."),
+                                   QStringLiteral("URL"));
   parser.addOption(dump);
   parser.addOption(skin);
+  parser.addOption(service);
   parser.process(app);
 
-  orbelia::Program program;
+  orbelia::Program::Options options;
+  options.scoreService = parser.value(service).toStdString();
+  orbelia::Program program(options);
   program.Start();
   if (parser.isSet(dump)) return DumpControls(program, parser.value(dump), parser.value(skin));
   return app.exec();

@@ -38,7 +38,8 @@ class PlayerScriptTest : public ::testing::Test {
 TEST_F(PlayerScriptTest, ScoresNamesAndTheGameSurviveTheProgram) {
   auto out =
       Run("today 05-06-2012\nplayer 2\nname Żaneta Ćwik\nyear 1999\nlastscore 900\nrecord\n"
-          "board 123" + std::string(78, '0') + "\nnext 1 2 3\nscore 77\nclose\nstate\n");
+          "board 123" +
+          std::string(78, '0') + "\nnext 1 2 3\nscore 77\nclose\nstate\n");
   ASSERT_EQ(status, 0) << error;
   const nlohmann::json& s = out.back();
   EXPECT_EQ(s["slot"], 2);
@@ -75,6 +76,17 @@ TEST_F(PlayerScriptTest, AnEditedScoreFailsTheCheckAndClearingCanBeRefused) {
   EXPECT_EQ(out[2]["table"][0][1], 450);  // the next question was answered OK
   EXPECT_EQ(out[3]["type"], nullptr);
   EXPECT_EQ(out[3]["value"], nullptr);
+}
+
+TEST_F(PlayerScriptTest, UploadTellsWhatHappened) {
+  // Nothing recorded yet; then a service that is not there (nothing listens on port 1).
+  auto out =
+      Run("upload\nstate\nonline http://127.0.0.1:1\nlastscore 900\nrecord\nupload\nstate\n");
+  ASSERT_EQ(status, 0) << error;
+  EXPECT_EQ(out[0]["box"]["title"], "Info");
+  EXPECT_EQ(out[0]["box"]["buttons"], "ok");
+  EXPECT_EQ(out[1]["box"]["text"], "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
+  EXPECT_EQ(out[1]["opened"], "");
 }
 
 TEST_F(PlayerScriptTest, BadArgumentsAreRefused) {
