@@ -46,9 +46,11 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   if (!parser.parse(arguments)) {
     line.action = GameCommandLine::Action::Refuse;
     line.text = parser.errorText();
-  } else if (parser.isSet(help)) {
+  } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     line.action = GameCommandLine::Action::ShowHelp;
     line.text = parser.helpText();
+    // With no application object yet Qt cannot name the program in the usage line.
+    line.text.replace(QStringLiteral("<executable_name>"), QCoreApplication::applicationName());
   } else if (parser.isSet(version)) {
     line.action = GameCommandLine::Action::ShowVersion;
     line.text = QCoreApplication::applicationName() + QLatin1Char(' ') +

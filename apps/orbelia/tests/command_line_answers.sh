@@ -37,7 +37,7 @@ expect 0 out "^orbelia $escaped_version\$" -v
 [ "$(wc -l <"$work/out")" -eq 1 ] || fail "-v: the version is not one line"
 expect 0 out '^Usage: .*orbelia \[options\]$' --help
 expect 0 out '--dump-controls <FILE>' -h
-expect 0 out '--apply-skin <NAME>' --help
+expect 0 out '--apply-skin <NAME>' --help-all
 # Qt's own options are accepted but not advertised.
 grep -q -- 'platform' "$work/out" && fail "--help: lists Qt's own -platform"
 

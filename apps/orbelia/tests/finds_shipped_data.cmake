@@ -27,9 +27,12 @@ if(DEFINED INSTALL_FROM)
       message(SEND_ERROR "not installed: ${path}")
     endif()
   endforeach()
-  foreach(path bin/orbelia bin/orbelia-cli bin/skins-cli)
-    if(NOT IS_EXECUTABLE ${prefix}/${path})
-      message(SEND_ERROR "not executable: ${path}")
+  # The two tools run from the prefix too.
+  foreach(tool orbelia-cli skins-cli)
+    execute_process(COMMAND ${prefix}/bin/${tool} --help INPUT_FILE /dev/null OUTPUT_QUIET
+                    RESULT_VARIABLE failed)
+    if(failed)
+      message(SEND_ERROR "installed ${tool} --help failed: ${failed}")
     endif()
   endforeach()
   # Each icon has the size its folder names (a PNG's width and height follow its signature).
