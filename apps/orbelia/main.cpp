@@ -1,11 +1,13 @@
 // The game. `--dump-controls FILE [--apply-skin NAME]` starts it as usual, applies the skin as a
 // choice in the skin list would, writes its windows' controls to FILE as JSON and quits.
+// `--help` and `--version` answer without opening a window.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app_setup.h"
+#include "command_line.h"
 #include "control_dump.h"
 #include "main_window.h"
 #include "program.h"
@@ -36,28 +38,31 @@ int DumpControls(orbelia::Program& program, const QString& file, const QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Orbelia: move the balls, make lines of five."));
-  const QCommandLineOption dump(
-      QStringLiteral("dump-controls"),
-      QStringLiteral("Write the windows' controls as JSON to FILE and quit."),
-      QStringLiteral("FILE"));
-  const QCommandLineOption skin(QStringLiteral("apply-skin"),
-                                QStringLiteral("With --dump-controls: apply skin NAME first."),
-                                QStringLiteral("NAME"));
-  const QCommandLineOption service(QStringLiteral("score-service"),
-                                   QStringLiteral("The score service's address (scheme and host)."),
-                                   QStringLiteral("URL"));
-  parser.addOption(dump);
-  parser.addOption(skin);
-  parser.addOption(service);
-  parser.process(app);
+  QCoreApplication::setApplicationName(QStringLiteral("orbelia"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(orbelia::kVersion));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const orbelia::GameCommandLine line = orbelia::ReadGameCommandLine(arguments);
+  switch (line.action) {
+    case orbelia::GameCommandLine::Action::ShowHelp:
+    case orbelia::GameCommandLine::Action::ShowVersion:
+      std::fputs(qPrintable(line.text), stdout);
+      return 0;
+    case orbelia::GameCommandLine::Action::Refuse:
+      std::fprintf(stderr, "orbelia: %s\nTry 'orbelia --help' for more information.\n",
+                   qPrintable(line.text));
+      return 2;
+    case orbelia::GameCommandLine::Action::Play:
+      break;
+  }
 
+  QApplication app(argc, argv);
+  // Lets the desktop match the windows to the installed launcher and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORBELIA_APP_ID));
   orbelia::Program::Options options;
-  options.scoreService = parser.value(service).toStdString();
+  options.scoreService = line.scoreService.toStdString();
   orbelia::Program program(options);
   program.Start();
-  if (parser.isSet(dump)) return DumpControls(program, parser.value(dump), parser.value(skin));
+  if (!line.dumpFile.isEmpty()) return DumpControls(program, line.dumpFile, line.skin);
   return app.exec();
 }

@@ -1,5 +1,6 @@
 // skins-cli: shows what the game reads from a skin.all, as one line of JSON.
 //   skins-cli parse PATH
+//   skins-cli --help
 // Exit status: 0 read, 1 the file cannot be read, 2 wrong usage.
 #include <iostream>
 #include <string_view>
@@ -24,6 +25,11 @@ nlohmann::ordered_json ToJson(const orbelia::skin::SkinFile& skin) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << "Usage: skins-cli parse PATH\n"
+                 "Shows what the game reads from the skin file PATH as one line of JSON.\n";
+    return 0;
+  }
   if (argc != 3 || std::string_view(argv[1]) != "parse") {
     std::cerr << "usage: skins-cli parse PATH\n";
     return 2;

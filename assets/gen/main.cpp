@@ -1,8 +1,10 @@
 // Draws the built-in look into a folder, with the resource list that compiles it in; or, with
-// --balls, the ball sets that ship beside the game; or, with --skins, the shipped skins.
+// --balls, the ball sets that ship beside the game; or, with --skins, the shipped skins; or, with
+// --icons, the application icon at each given size (AppIcon-<size>.png) for the desktop.
 //   orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]
 //   orbelia-lookgen --balls <folder>
 //   orbelia-lookgen --skins <folder>
+//   orbelia-lookgen --icons <folder> <size>...
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -55,6 +57,28 @@ int writeBallSets(const QString& folder) {
   return 0;
 }
 
+int writeIcons(const QString& folder, const QStringList& sizes) {
+  const QDir out(folder);
+  if (!out.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "orbelia-lookgen: cannot create %s\n", qPrintable(folder));
+    return 1;
+  }
+  for (const QString& text : sizes) {
+    bool number = false;
+    const int size = text.toInt(&number);
+    if (!number || size < 16 || size > 1024) {
+      std::fprintf(stderr, "orbelia-lookgen: not an icon size: %s\n", qPrintable(text));
+      return 2;
+    }
+    const QString name = QStringLiteral("AppIcon-%1.png").arg(size);
+    if (!lookgen::drawAppIcon(size).save(out.filePath(name), "PNG")) {
+      std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(name));
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +90,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: orbelia-lookgen <folder> [--sheet <png>] [--mock <png>] [--list]\n"
                  "       orbelia-lookgen --balls <folder>\n"
-                 "       orbelia-lookgen --skins <folder>\n");
+                 "       orbelia-lookgen --skins <folder>\n"
+                 "       orbelia-lookgen --icons <folder> <size>...\n");
     return 2;
   }
   for (const char* family : {"Comic Neue", "Liberation Serif"})
@@ -87,6 +112,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     return lookgen::writeShippedSkins(args[1]) ? 0 : 1;
+  }
+
+  if (args.first() == QLatin1String("--icons")) {
+    if (args.size() < 3) {
+      std::fprintf(stderr, "orbelia-lookgen: --icons needs a folder and sizes\n");
+      return 2;
+    }
+    return writeIcons(args[1], args.mid(2));
   }
 
   lookgen::LookItems items;

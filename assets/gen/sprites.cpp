@@ -243,21 +243,6 @@ QImage drawDefaultPhoto() {
   });
 }
 
-QImage drawAppIcon() {
-  return supersampled(QSize(128, 128), 2, [](QPainter& p) {
-    const QRectF plate(4, 4, 120, 120);
-    QLinearGradient fill(plate.topLeft(), plate.bottomLeft());
-    fill.setColorAt(0, palette::kSkyTop.lighter(120));
-    fill.setColorAt(1, palette::kSkyBottom);
-    p.setBrush(fill);
-    p.setPen(QPen(palette::kGold, 5));
-    p.drawRoundedRect(plate.adjusted(2.5, 2.5, -2.5, -2.5), 26, 26);
-    paintBall(p, 3, QPointF(40, 84), 22, true);
-    paintBall(p, 2, QPointF(88, 84), 22, true);
-    paintBall(p, 1, QPointF(64, 44), 26, true);
-  });
-}
-
 }  // namespace
 
 QColor ballColor(int index) {
@@ -268,6 +253,23 @@ QImage drawBall(int index, int size, bool withShadow) {
   return supersampled(QSize(size, size), 4, [&](QPainter& p) {
     const qreal r = size * 0.445;
     paintBall(p, index, QPointF(size / 2.0, size / 2.0 - size * 0.02), r, withShadow);
+  });
+}
+
+QImage drawAppIcon(int size) {
+  // Drawn on a 128-pixel grid and scaled, so every size shows the same picture sharply.
+  return supersampled(QSize(size, size), 2, [size](QPainter& p) {
+    p.scale(size / 128.0, size / 128.0);
+    const QRectF plate(4, 4, 120, 120);
+    QLinearGradient fill(plate.topLeft(), plate.bottomLeft());
+    fill.setColorAt(0, palette::kSkyTop.lighter(120));
+    fill.setColorAt(1, palette::kSkyBottom);
+    p.setBrush(fill);
+    p.setPen(QPen(palette::kGold, 5));
+    p.drawRoundedRect(plate.adjusted(2.5, 2.5, -2.5, -2.5), 26, 26);
+    paintBall(p, 3, QPointF(40, 84), 22, true);
+    paintBall(p, 2, QPointF(88, 84), 22, true);
+    paintBall(p, 1, QPointF(64, 44), 26, true);
   });
 }
 
@@ -289,7 +291,7 @@ LookItems drawSprites() {
                    drawDefaultPhoto(),
                    {},
                    "default player photo, the size of the photo frame"});
-  items.push_back({orbelia::look::kAppIcon.toString(), drawAppIcon(), {}, "application icon"});
+  items.push_back({orbelia::look::kAppIcon.toString(), drawAppIcon(128), {}, "application icon"});
   return items;
 }
 

@@ -23,6 +23,9 @@ void paintBall(QPainter& p, int index, QPointF c, qreal r, bool withShadow);
 // One ball picture, frame 0..8, at any size (drawn at four times and shrunk).
 QImage drawBall(int index, int size, bool withShadow = true);
 
+// The application icon, size x size pixels.
+QImage drawAppIcon(int size);
+
 LookItems drawSprites();
 
 }  // namespace orbelia::lookgen
