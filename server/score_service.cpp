@@ -62,6 +62,8 @@ void ScoreService::SawMachine(const std::string& machine) {
 void ScoreService::Routes() {
   server_->set_payload_max_length(kMaxBodyBytes);
   server_->set_read_timeout(5, 0);
+  // Answers go out in several writes; without this, delayed ACKs stall keep-alive clients.
+  server_->set_tcp_nodelay(true);
   server_->set_write_timeout(5, 0);
   // A store failure (disk full, locked too long) answers 500 and the service keeps serving.
   server_->set_exception_handler(
