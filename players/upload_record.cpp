@@ -1,6 +1,5 @@
 #include "upload_record.h"
 
-#include <bit>
 #include <cctype>
 
 #include "score_table.h"
@@ -29,16 +28,6 @@ std::string Lower(std::string_view text) {
 }
 
 }  // namespace
-
-int32_t FirstCheckNumber(int32_t score) {
-  const uint32_t s = static_cast<uint32_t>(score);
-  return static_cast<int32_t>((s * 7919u + 104729u) ^ 0x5A17C3E9u);
-}
-
-int32_t SecondCheckNumber(int32_t score) {
-  const uint32_t s = static_cast<uint32_t>(score);
-  return static_cast<int32_t>(std::rotl(s ^ 0x0B5E55EDu, 13) + 31u * s);
-}
 
 std::string UploadRecord(const UploadFields& f) {
   std::string record;

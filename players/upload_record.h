@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "upload_check.h"
+
 namespace orbelia {
 
 struct UploadFields {
@@ -19,14 +21,6 @@ struct UploadFields {
 };
 
 inline constexpr const char* kGameVersion = "5.0";
-
-// The two check numbers that let the score service tell a typed-in record from one the game
-// wrote. Both are fixed, documented transforms of the score with 32-bit wrap-around:
-//   first  = (score * 7919 + 104729) XOR 0x5A17C3E9
-//   second = rotate-left-13(score XOR 0x0B5E55ED) + 31 * score
-// The score service computes the same two numbers to check an upload.
-int32_t FirstCheckNumber(int32_t score);
-int32_t SecondCheckNumber(int32_t score);
 
 // The record's text. A "|" typed into a name, year or country would shift the fields after it;
 // it is written as the broken bar "¦" instead.

@@ -1,0 +1,123 @@
+// orbelia-scores: the online score service of the game.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "score_service.h"
+#include "sqlite_score_store.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: orbelia-scores [OPTION]...\n"
+    "Serve the Orbelia world score list over HTTP.\n"
+    "\n"
+    "  --db FILE             SQLite file of the scores (default:\n"
+    "                        $XDG_DATA_HOME/orbelia-scores/scores.sqlite, else ./scores.sqlite)\n"
+    "  --listen HOST:PORT    address to listen on (default: 127.0.0.1:8642);\n"
+    "                        port 0 takes any free port\n"
+    "  --help                display this help and exit\n"
+    "\n"
+    "Prints \"listening on HOST:PORT\" once it serves; stops on SIGTERM or SIGINT.\n";
+
+std::string DefaultDatabase() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data == nullptr || *data == '\0') return "scores.sqlite";
+  const std::filesystem::path folder = std::filesystem::path(data) / "orbelia-scores";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return (folder / "scores.sqlite").string();
+}
+
+[[noreturn]] void UsageError(const std::string& message) {
+  std::cerr << "orbelia-scores: " << message << "\n"
+            << "Try 'orbelia-scores --help' for more information.\n";
+  std::exit(2);
+}
+
+// "HOST:PORT" with a port of 0..65535.
+bool SplitAddress(const std::string& address, std::string& host, int& port) {
+  const size_t colon = address.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const std::string digits = address.substr(colon + 1);
+  if (digits.empty() || digits.size() > 5 ||
+      digits.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  port = std::stoi(digits);
+  host = address.substr(0, colon);
+  return port <= 65535;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string database;
+  std::string listen = "127.0.0.1:8642";
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool hasValue = false;
+    if (const size_t equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != arg.npos) {
+      value = arg.substr(equals + 1);
+      arg.resize(equals);
+      hasValue = true;
+    }
+    if (arg == "--help" && !hasValue) {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--db" || arg == "--listen") {
+      if (!hasValue) {
+        if (i + 1 >= argc) UsageError("option '" + arg + "' requires an argument");
+        value = argv[++i];
+      }
+      (arg == "--db" ? database : listen) = value;
+      continue;
+    }
+    UsageError("unrecognized option '" + std::string(argv[i]) + "'");
+  }
+  std::string host;
+  int port = 0;
+  if (!SplitAddress(listen, host, port)) UsageError("invalid address '" + listen + "'");
+  if (database.empty()) database = DefaultDatabase();
+
+  // The signals go to a thread of their own, which stops the server; the serving threads, all
+  // started after this, inherit the blocked mask.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    orbelia::scores::SqliteScoreStore store(database);
+    orbelia::scores::ScoreService service(store);
+    const int bound = service.Bind(host, port);
+    if (bound < 0) {
+      std::cerr << "orbelia-scores: cannot listen on " << listen << "\n";
+      return 1;
+    }
+    std::thread watcher([&] {
+      int signal = 0;
+      sigwait(&stopSignals, &signal);
+      service.Stop();
+    });
+    std::cout << "listening on " << host << ":" << bound << std::endl;
+    service.Run();
+    // Run also ends when the server fails; wake the watcher so it can be joined.
+    kill(getpid(), SIGTERM);
+    watcher.join();
+  } catch (const std::exception& error) {
+    std::cerr << "orbelia-scores: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,18 @@
+#include "score_list_text.h"
+
+#include "text_fields.h"
+
+namespace orbelia::scores {
+
+std::string ScoreListText(const std::vector<ScoreEntry>& best, int online) {
+  std::string text;
+  int rank = 0;
+  for (const ScoreEntry& e : best) {
+    text += std::to_string(++rank) + ',' + std::to_string(e.score) + ',' + ListField(e.name) + ',' +
+            ListField(e.year) + ',' + ListField(e.countryCode) + ',' + ListField(e.date) + "\r\n";
+  }
+  text += std::to_string(online) + "\r\n";
+  return text;
+}
+
+}  // namespace orbelia::scores
