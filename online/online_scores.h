@@ -29,8 +29,8 @@ struct WorldListAnswer {
   std::string online;  // the number of players online, as sent
 };
 
-// The lines of an answer: decoded by byte-order mark, else Windows-1250; nothing when there is
-// no line at all (not even the count line).
+// The lines of an answer: decoded by byte-order mark, else as UTF-8 when it is, else
+// Windows-1250; nothing when there is no line at all (not even the count line).
 std::optional<WorldListAnswer> ParseWorldList(std::string_view body);
 // Field k (1..6) of an entry line: between the (k-1)-th and k-th comma, the last to the end.
 std::string EntryField(std::string_view line, int k);
