@@ -17,7 +17,8 @@ if(DEFINED INSTALL_FROM)
   endif()
   set(PROGRAM ${prefix}/bin/orbelia)
 
-  set(expected bin/orbelia bin/orbelia-cli bin/skins-cli
+  set(expected bin/orbelia bin/orbelia-cli bin/skins-cli bin/orbelia-scores
+               lib/systemd/system/orbelia-scores.service
       share/orbelia/Balls/Kontrast.png share/orbelia/Balls/Pastele.png
       share/orbelia/Skins/Domyślna/skin.all share/orbelia/Skins/English/skin.all
       share/orbelia/Skins/Morska/skin.all
@@ -28,7 +29,7 @@ if(DEFINED INSTALL_FROM)
     endif()
   endforeach()
   # The two tools run from the prefix too.
-  foreach(tool orbelia-cli skins-cli)
+  foreach(tool orbelia-cli skins-cli orbelia-scores)
     execute_process(COMMAND ${prefix}/bin/${tool} --help INPUT_FILE /dev/null OUTPUT_QUIET
                     RESULT_VARIABLE failed)
     if(failed)
