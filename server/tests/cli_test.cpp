@@ -35,9 +35,11 @@ TEST(ScoresProgram, HelpAndWrongOptions) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("Usage: orbelia-scores"), std::string::npos);
   EXPECT_NE(help.out.find("--listen HOST:PORT"), std::string::npos);
+  EXPECT_NE(help.out.find("--postgres CONNINFO"), std::string::npos);
 
   for (const char* wrong :
-       {"--bogus", "--db", "--listen nowhere", "--listen 127.0.0.1:70000", "extra"}) {
+       {"--bogus", "--db", "--listen nowhere", "--listen 127.0.0.1:70000", "extra", "--postgres",
+        "--postgres=", "--db a.sqlite --postgres dbname=x", "--postgres dbname=x --db=a.sqlite"}) {
     const auto run = RunToEnd(wrong);
     EXPECT_EQ(run.exitCode, 2) << wrong;
     EXPECT_NE(run.out.find("orbelia-scores: "), std::string::npos) << wrong;
