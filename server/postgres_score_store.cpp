@@ -38,10 +38,15 @@ constexpr const char* kKeepBest =
     " country_name = excluded.country_name, day = excluded.day, photo = excluded.photo"
     " WHERE excluded.score > scores.score";
 
+// Two statements rather than one with "$2 = '' OR country_code = $2": a prepared statement soon
+// gets a generic plan, and that one cannot tell the two cases apart and sorts the whole level.
 constexpr const char* kTopList =
     "SELECT machine, name, score, year, country_code, country_name, day,"
-    " CASE WHEN $5::boolean THEN photo END FROM scores"
-    " WHERE level = $1 AND ($2::text = '' OR country_code = $2::text)"
+    " CASE WHEN $4::boolean THEN photo END FROM scores WHERE level = $1"
+    " ORDER BY score DESC, day, upload LIMIT $2 OFFSET $3";
+constexpr const char* kTopListOfCountry =
+    "SELECT machine, name, score, year, country_code, country_name, day,"
+    " CASE WHEN $5::boolean THEN photo END FROM scores WHERE level = $1 AND country_code = $2"
     " ORDER BY score DESC, day, upload LIMIT $3 OFFSET $4";
 
 constexpr const char* kCountries =
@@ -73,6 +78,7 @@ struct PostgresScoreStore::Connection {
   explicit Connection(const std::string& conninfo) : link(conninfo) {
     link.prepare("keep_best", kKeepBest);
     link.prepare("top_list", kTopList);
+    link.prepare("top_list_of_country", kTopListOfCountry);
     link.prepare("countries", kCountries);
     link.prepare("saw_machine", kSawMachine);
     link.prepare("machines_since", kMachinesSince);
@@ -157,7 +163,10 @@ std::vector<ScoreEntry> PostgresScoreStore::TopList(int level, const std::string
   if (country.find('\0') != std::string::npos) return {};
   Lease lease(*this);
   pqxx::nontransaction work(*lease);
-  const auto rows = work.exec_prepared("top_list", level, country, limit, offset, withPhotos);
+  const auto rows =
+      country.empty()
+          ? work.exec_prepared("top_list", level, limit, offset, withPhotos)
+          : work.exec_prepared("top_list_of_country", level, country, limit, offset, withPhotos);
   std::vector<ScoreEntry> list;
   list.reserve(rows.size());
   for (const auto& row : rows) {
