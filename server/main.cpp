@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "postgres_score_store.h"
 #include "score_service.h"
 #include "sqlite_score_store.h"
 
@@ -21,6 +23,8 @@ constexpr const char* kUsage =
     "\n"
     "  --db FILE             SQLite file of the scores (default:\n"
     "                        $XDG_DATA_HOME/orbelia-scores/scores.sqlite, else ./scores.sqlite)\n"
+    "  --postgres CONNINFO   keep the scores in PostgreSQL instead (a libpq connection\n"
+    "                        string or postgresql:// URI); several services may share it\n"
     "  --listen HOST:PORT    address to listen on (default: 127.0.0.1:8642);\n"
     "                        port 0 takes any free port\n"
     "  --help                display this help and exit\n"
@@ -60,6 +64,7 @@ bool SplitAddress(const std::string& address, std::string& host, int& port) {
 
 int main(int argc, char** argv) {
   std::string database;
+  std::string postgres;
   std::string listen = "127.0.0.1:8642";
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -74,12 +79,13 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--db" || arg == "--listen") {
+    if (arg == "--db" || arg == "--postgres" || arg == "--listen") {
       if (!hasValue) {
         if (i + 1 >= argc) UsageError("option '" + arg + "' requires an argument");
         value = argv[++i];
       }
-      (arg == "--db" ? database : listen) = value;
+      if (value.empty()) UsageError("option '" + arg + "' needs a non-empty value");
+      (arg == "--db" ? database : arg == "--postgres" ? postgres : listen) = value;
       continue;
     }
     UsageError("unrecognized option '" + std::string(argv[i]) + "'");
@@ -87,7 +93,10 @@ int main(int argc, char** argv) {
   std::string host;
   int port = 0;
   if (!SplitAddress(listen, host, port)) UsageError("invalid address '" + listen + "'");
-  if (database.empty()) database = DefaultDatabase();
+  if (!database.empty() && !postgres.empty()) {
+    UsageError("options '--db' and '--postgres' are mutually exclusive");
+  }
+  if (database.empty() && postgres.empty()) database = DefaultDatabase();
 
   // The signals go to a thread of their own, which stops the server; the serving threads, all
   // started after this, inherit the blocked mask.
@@ -98,8 +107,13 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   try {
-    orbelia::scores::SqliteScoreStore store(database);
-    orbelia::scores::ScoreService service(store);
+    std::unique_ptr<orbelia::scores::ScoreStore> store;
+    if (postgres.empty()) {
+      store = std::make_unique<orbelia::scores::SqliteScoreStore>(database);
+    } else {
+      store = std::make_unique<orbelia::scores::PostgresScoreStore>(postgres);
+    }
+    orbelia::scores::ScoreService service(*store);
     const int bound = service.Bind(host, port);
     if (bound < 0) {
       std::cerr << "orbelia-scores: cannot listen on " << listen << "\n";

@@ -1,5 +1,6 @@
 // orbelia-scores-load: seeds a store with scores, serves it on a loopback port in this process
-// and lets client threads send a fixed number of mixed requests; prints throughput and latency.
+// and lets client threads send mixed requests, up to a number or a time; prints throughput and
+// latency per kind of request, then times the parts of a score list request on their own.
 #include <httplib.h>
 #include <unistd.h>
 
@@ -16,8 +17,11 @@
 #include <vector>
 
 #include "form_body.h"
+#include "postgres_score_store.h"
+#include "score_list_text.h"
 #include "score_service.h"
 #include "sqlite_score_store.h"
+#include "temporary_postgres.h"
 #include "upload_check.h"
 
 namespace {
@@ -28,13 +32,20 @@ using Clock = std::chrono::steady_clock;
 struct Options {
   int threads = 4;
   int requests = 4000;  // in all
+  int seconds = 20;     // the run stops after this long even when requests are left
   int seed = 10000;     // stored scores before the run
+  int listPercent = 80;
+  int uploadPercent = 15;  // the rest are world list pages
+  bool postgres = false;
 };
 
 constexpr const char* kUsage =
-    "Usage: orbelia-scores-load [--threads N] [--requests N] [--seed N]\n"
-    "Serve a fresh store of N seeded scores on loopback and send it mixed requests: 80% score\n"
-    "lists, 15% uploads, 5% world list pages. Prints requests/s and p50/p99 latency.\n";
+    "Usage: orbelia-scores-load [--threads N] [--requests N] [--seconds N] [--seed N]\n"
+    "                           [--mix LIST/UPLOAD] [--postgres]\n"
+    "Serve a fresh store of N seeded scores on loopback and send it mixed requests (by default\n"
+    "80% score lists, 15% uploads, the rest world list pages) until N requests are sent or N\n"
+    "seconds have passed. Prints requests/s and p50/p99 latency per kind of request. The store\n"
+    "is a temporary SQLite file, or with --postgres a throwaway PostgreSQL cluster.\n";
 
 bool ReadOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -43,15 +54,28 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       std::cout << kUsage;
       std::exit(0);
     }
+    if (arg == "--postgres") {
+      options.postgres = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
+    if (arg == "--mix") {
+      if (std::sscanf(argv[++i], "%d/%d", &options.listPercent, &options.uploadPercent) != 2) {
+        return false;
+      }
+      continue;
+    }
     int* target = arg == "--threads"    ? &options.threads
                   : arg == "--requests" ? &options.requests
+                  : arg == "--seconds"  ? &options.seconds
                   : arg == "--seed"     ? &options.seed
                                         : nullptr;
     if (target == nullptr) return false;
     *target = std::atoi(argv[++i]);
   }
-  return options.threads > 0 && options.threads <= 256 && options.requests > 0 && options.seed >= 0;
+  return options.threads > 0 && options.threads <= 256 && options.requests > 0 &&
+         options.seconds > 0 && options.seed >= 0 && options.listPercent >= 0 &&
+         options.uploadPercent >= 0 && options.listPercent + options.uploadPercent <= 100;
 }
 
 std::string UploadBody(std::mt19937& random, int thread) {
@@ -65,10 +89,136 @@ std::string UploadBody(std::mt19937& random, int thread) {
          std::to_string(thread);
 }
 
-double Percentile(std::vector<double>& sorted, double p) {
+double Percentile(const std::vector<double>& sorted, double p) {
   if (sorted.empty()) return 0;
   const size_t index = std::min(sorted.size() - 1, static_cast<size_t>(p * sorted.size()));
   return sorted[index];
+}
+
+enum Kind { kList, kUpload, kPage, kKinds };
+constexpr const char* kKindNames[kKinds] = {"score list", "upload", "world page"};
+
+void Seed(ScoreStore& store, int count) {
+  std::mt19937 random(1);
+  static const char* kCodes[] = {"pl", "de", "cz", "sk", "fr", "gb", "us", "it"};
+  for (int i = 0; i < count; ++i) {
+    store.KeepBest({.machine = "SEED" + std::to_string(i % 2000),
+                    .name = "Seed player " + std::to_string(i),
+                    .level = i % 3,
+                    .score = static_cast<int32_t>(random() % 1'000'000),
+                    .year = "1990",
+                    .countryCode = kCodes[i % 8],
+                    .countryName = kCodes[i % 8],
+                    .date = "2024-01-01",
+                    .photo = {}});
+  }
+}
+
+// Milliseconds per call of `step`, over a fixed number of calls.
+template <typename Step>
+double MillisecondsPerCall(int calls, Step step) {
+  const auto start = Clock::now();
+  for (int i = 0; i < calls; ++i) step(i);
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / calls;
+}
+
+// The parts of one score list request, each on its own and in this thread: where the time of a
+// list request goes apart from HTTP.
+void PrintListParts(ScoreStore& store) {
+  constexpr int kCalls = 200;
+  std::vector<ScoreEntry> best;
+  const double full = MillisecondsPerCall(
+      kCalls, [&](int i) { best = store.TopList(i % 3, "", kListLines, 0, false); });
+  const double ten =
+      MillisecondsPerCall(kCalls, [&](int i) { store.TopList(i % 3, "", 10, 0, false); });
+  const double online = MillisecondsPerCall(kCalls, [&](int i) {
+    store.SawMachine("PART" + std::to_string(i % 50), 1'700'000'000 + i);
+    store.MachinesSeenSince(1'700'000'000 - kOnlineSeconds);
+  });
+  size_t bytes = 0;
+  const double text =
+      MillisecondsPerCall(kCalls, [&](int) { bytes = ScoreListText(best, 1).size(); });
+  std::printf("one score list request, by part (mean of %d calls in one thread):\n", kCalls);
+  std::printf("  read %zu entries %.3f ms; read 10 entries %.3f ms\n", best.size(), full, ten);
+  std::printf("  note the machine and count those online %.3f ms\n", online);
+  std::printf("  write the answer text (%zu bytes) %.3f ms\n", bytes, text);
+}
+
+struct RunFigures {
+  std::vector<double> latencies[kKinds];  // milliseconds, sorted
+  double seconds = 0;
+  int failed = 0;
+};
+
+RunFigures Drive(const Options& options, int port) {
+  RunFigures figures;
+  std::atomic<int> next{0};
+  std::atomic<int> failed{0};
+  std::mutex merge;
+  const auto start = Clock::now();
+  const auto deadline = start + std::chrono::seconds(options.seconds);
+  std::vector<std::thread> clients;
+  for (int t = 0; t < options.threads; ++t) {
+    clients.emplace_back([&, t] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      client.set_connection_timeout(5);
+      client.set_read_timeout(10);
+      std::mt19937 random(100 + t);
+      std::vector<double> mine[kKinds];
+      while (next++ < options.requests && Clock::now() < deadline) {
+        const int roll = static_cast<int>(random() % 100);
+        const Kind kind = roll < options.listPercent                           ? kList
+                          : roll < options.listPercent + options.uploadPercent ? kUpload
+                                                                               : kPage;
+        const auto sent = Clock::now();
+        const auto res = [&] {
+          switch (kind) {
+            case kList:
+              return client.Get("/Score/getScore.php?level=" + std::to_string(random() % 3) +
+                                "&m=LOAD" + std::to_string(t));
+            case kUpload:
+              return client.Post("/Score/setScore.php", UploadBody(random, t),
+                                 "application/x-www-form-urlencoded");
+            default:
+              return client.Get("/Score/toplist.php?country=pl&level=" +
+                                std::to_string(random() % 3));
+          }
+        }();
+        mine[kind].push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        if (!res || res->status != 200) ++failed;
+      }
+      std::lock_guard lock(merge);
+      for (int k = 0; k < kKinds; ++k) {
+        figures.latencies[k].insert(figures.latencies[k].end(), mine[k].begin(), mine[k].end());
+      }
+    });
+  }
+  for (auto& c : clients) c.join();
+  figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  figures.failed = failed;
+  for (auto& list : figures.latencies) std::sort(list.begin(), list.end());
+  return figures;
+}
+
+void PrintRun(const Options& options, const RunFigures& figures) {
+  std::vector<double> all;
+  for (const auto& list : figures.latencies) all.insert(all.end(), list.begin(), list.end());
+  std::sort(all.begin(), all.end());
+  std::printf(
+      "%zu requests from %d threads in %.2f s: %.0f requests/s, p50 %.2f ms, p99 %.2f ms;"
+      " failed %d\n",
+      all.size(), options.threads, figures.seconds, all.size() / figures.seconds,
+      Percentile(all, 0.50), Percentile(all, 0.99), figures.failed);
+  for (int k = 0; k < kKinds; ++k) {
+    const auto& list = figures.latencies[k];
+    if (list.empty()) continue;
+    std::printf("  %-10s %6zu: %7.0f /s, p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", kKindNames[k],
+                list.size(), list.size() / figures.seconds, Percentile(list, 0.50),
+                Percentile(list, 0.99), list.back());
+  }
 }
 
 }  // namespace
@@ -81,83 +231,42 @@ int main(int argc, char** argv) {
   }
   const auto db = std::filesystem::temp_directory_path() /
                   ("orbelia-scores-load-" + std::to_string(getpid()) + ".sqlite");
+  TemporaryPostgres cluster;
   int failures = 0;
-  {
-    SqliteScoreStore store(db.string());
-    std::mt19937 random(1);
-    const auto seedStart = Clock::now();
-    for (int i = 0; i < options.seed; ++i) {
-      static const char* kCodes[] = {"pl", "de", "cz", "sk", "fr", "gb", "us", "it"};
-      store.KeepBest({.machine = "SEED" + std::to_string(i % 2000),
-                      .name = "Seed player " + std::to_string(i),
-                      .level = i % 3,
-                      .score = static_cast<int32_t>(random() % 1'000'000),
-                      .year = "1990",
-                      .countryCode = kCodes[i % 8],
-                      .countryName = kCodes[i % 8],
-                      .date = "2024-01-01",
-                      .photo = {}});
+  try {
+    std::unique_ptr<ScoreStore> store;
+    if (options.postgres) {
+      if (const std::string error = cluster.Start(); !error.empty()) {
+        std::cerr << "orbelia-scores-load: " << error << "\n";
+        return 1;
+      }
+      // As many connections as the service has worker threads that may need one at once.
+      store = std::make_unique<PostgresScoreStore>(cluster.CreateDatabase(), 8);
+    } else {
+      store = std::make_unique<SqliteScoreStore>(db.string());
     }
-    const double seedSeconds = std::chrono::duration<double>(Clock::now() - seedStart).count();
+    const auto seedStart = Clock::now();
+    Seed(*store, options.seed);
+    std::printf("%s store: seeded %d scores in %.2f s\n",
+                options.postgres ? "PostgreSQL" : "SQLite", options.seed,
+                std::chrono::duration<double>(Clock::now() - seedStart).count());
 
-    ScoreService service(store);
+    ScoreService service(*store);
     const int port = service.Bind("127.0.0.1", 0);
     if (port <= 0) {
       std::cerr << "orbelia-scores-load: cannot listen\n";
       return 1;
     }
     std::thread server([&] { service.Run(); });
-
-    std::atomic<int> next{0};
-    std::atomic<int> failed{0};
-    std::mutex merge;
-    std::vector<double> latencies;  // milliseconds
-    const auto start = Clock::now();
-    std::vector<std::thread> clients;
-    for (int t = 0; t < options.threads; ++t) {
-      clients.emplace_back([&, t] {
-        httplib::Client client("127.0.0.1", port);
-        client.set_keep_alive(true);
-        client.set_tcp_nodelay(true);
-        client.set_connection_timeout(5);
-        client.set_read_timeout(10);
-        std::mt19937 random(100 + t);
-        std::vector<double> mine;
-        while (next++ < options.requests) {
-          const int kind = static_cast<int>(random() % 100);
-          const auto sent = Clock::now();
-          const auto res = [&] {
-            if (kind < 80) {
-              return client.Get("/Score/getScore.php?level=" + std::to_string(random() % 3) +
-                                "&m=LOAD" + std::to_string(t));
-            }
-            if (kind < 95) {
-              return client.Post("/Score/setScore.php", UploadBody(random, t),
-                                 "application/x-www-form-urlencoded");
-            }
-            return client.Get("/Score/toplist.php?country=pl&level=" +
-                              std::to_string(random() % 3));
-          }();
-          mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-          if (!res || res->status != 200) ++failed;
-        }
-        std::lock_guard lock(merge);
-        latencies.insert(latencies.end(), mine.begin(), mine.end());
-      });
-    }
-    for (auto& c : clients) c.join();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const RunFigures figures = Drive(options, port);
     service.Stop();
     server.join();
-
-    std::sort(latencies.begin(), latencies.end());
-    failures = failed;
-    std::printf("seeded %d scores in %.2f s\n", options.seed, seedSeconds);
-    std::printf("%zu requests from %d threads in %.2f s: %.0f requests/s\n", latencies.size(),
-                options.threads, seconds, latencies.size() / seconds);
-    std::printf("latency p50 %.2f ms, p99 %.2f ms, max %.2f ms; failed %d\n",
-                Percentile(latencies, 0.50), Percentile(latencies, 0.99),
-                latencies.empty() ? 0.0 : latencies.back(), failures);
+    failures = figures.failed;
+    PrintRun(options, figures);
+    PrintListParts(*store);
+  } catch (const std::exception& error) {
+    std::cerr << "orbelia-scores-load: " << error.what() << "\n";
+    failures = 1;
   }
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
   return failures == 0 ? 0 : 1;

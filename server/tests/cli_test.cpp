@@ -11,6 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "postgres_score_store.h"
+#include "store_kinds.h"
+
 namespace {
 
 struct Finished {
@@ -35,18 +38,20 @@ TEST(ScoresProgram, HelpAndWrongOptions) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("Usage: orbelia-scores"), std::string::npos);
   EXPECT_NE(help.out.find("--listen HOST:PORT"), std::string::npos);
+  EXPECT_NE(help.out.find("--postgres CONNINFO"), std::string::npos);
 
   for (const char* wrong :
-       {"--bogus", "--db", "--listen nowhere", "--listen 127.0.0.1:70000", "extra"}) {
+       {"--bogus", "--db", "--listen nowhere", "--listen 127.0.0.1:70000", "extra", "--postgres",
+        "--postgres=", "--db a.sqlite --postgres dbname=x", "--postgres dbname=x --db=a.sqlite"}) {
     const auto run = RunToEnd(wrong);
     EXPECT_EQ(run.exitCode, 2) << wrong;
     EXPECT_NE(run.out.find("orbelia-scores: "), std::string::npos) << wrong;
   }
 }
 
-TEST(ScoresProgram, ReportsItsPortServesAndStopsOnSigterm) {
-  const auto db = std::filesystem::temp_directory_path() /
-                  ("orbelia-scores-cli-" + std::to_string(getpid()) + ".sqlite");
+// Starts the program on the given store options, reads its port, fetches the list once and
+// stops it with SIGTERM.
+void ServeOnceAndStop(const char* storeOption, const std::string& storeValue) {
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   const pid_t child = fork();
@@ -55,7 +60,8 @@ TEST(ScoresProgram, ReportsItsPortServesAndStopsOnSigterm) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
     close(out[1]);
-    execl(ORBELIA_SCORES, ORBELIA_SCORES, "--db", db.c_str(), "--listen=127.0.0.1:0", nullptr);
+    execl(ORBELIA_SCORES, ORBELIA_SCORES, storeOption, storeValue.c_str(), "--listen=127.0.0.1:0",
+          nullptr);
     _exit(127);
   }
   close(out[1]);
@@ -94,8 +100,24 @@ TEST(ScoresProgram, ReportsItsPortServesAndStopsOnSigterm) {
   } else {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
+}
+
+TEST(ScoresProgram, ReportsItsPortServesAndStopsOnSigterm) {
+  const auto db = std::filesystem::temp_directory_path() /
+                  ("orbelia-scores-cli-" + std::to_string(getpid()) + ".sqlite");
+  ServeOnceAndStop("--db", db.string());
   EXPECT_TRUE(std::filesystem::exists(db));
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+TEST(PostgresStoreProgram, ServesFromTheDatabaseItIsGiven) {
+  std::string whyNot;
+  const std::string conninfo = orbelia::scores::testing::NewPostgresDatabase(whyNot);
+  if (conninfo.empty()) GTEST_SKIP() << whyNot;
+  ServeOnceAndStop("--postgres", conninfo);
+  // The program created the tables and noted the machine in them.
+  orbelia::scores::PostgresScoreStore store(conninfo);
+  EXPECT_EQ(store.MachinesSeenSince(0), 1);
 }
 
 }  // namespace

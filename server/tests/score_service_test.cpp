@@ -30,7 +30,7 @@ std::vector<std::string> Lines(const std::string& body) {
 
 using ScoreServiceTest = ServiceFixture;
 
-TEST_F(ScoreServiceTest, UploadsComeBackRankedBestFirstWithTheOnlineCount) {
+TEST_P(ScoreServiceTest, UploadsComeBackRankedBestFirstWithTheOnlineCount) {
   ASSERT_EQ(Post(FormOf({.score = 500, .name = "Bolek"}, "AAAA0001"))->status, 200);
   ASSERT_EQ(
       Post(FormOf({.score = 900, .countryCode = "DE", .name = "Lolek", .year = "1985"}, "AAAA0002"))
@@ -45,7 +45,7 @@ TEST_F(ScoreServiceTest, UploadsComeBackRankedBestFirstWithTheOnlineCount) {
                                                         "2,500,Bolek,1990,pl,2023-11-14", "4"}));
 }
 
-TEST_F(ScoreServiceTest, AllThreeRecordsOfOneFormAreStoredByTheirLevel) {
+TEST_P(ScoreServiceTest, AllThreeRecordsOfOneFormAreStoredByTheirLevel) {
   const std::string body = "WWWScore7=" + PercentEncode(RecordText({.score = 70, .level = 0})) +
                            "&WWWScore5=" + PercentEncode(RecordText({.score = 50, .level = 1})) +
                            "&WWWScore3=" + PercentEncode(RecordText({.score = 30, .level = 2})) +
@@ -61,7 +61,7 @@ TEST_F(ScoreServiceTest, AllThreeRecordsOfOneFormAreStoredByTheirLevel) {
   }
 }
 
-TEST_F(ScoreServiceTest, KeepsTheBestScorePerMachineNameAndLevel) {
+TEST_P(ScoreServiceTest, KeepsTheBestScorePerMachineNameAndLevel) {
   ASSERT_EQ(Post(FormOf({.score = 800}, "M1"))->status, 200);
   ASSERT_EQ(Post(FormOf({.score = 300}, "M1"))->status, 200);                 // lower: ignored
   ASSERT_EQ(Post(FormOf({.score = 300}, "M2"))->status, 200);                 // other machine
@@ -77,9 +77,9 @@ TEST_F(ScoreServiceTest, KeepsTheBestScorePerMachineNameAndLevel) {
                                                         "3,200,Ola,1990,pl,2023-11-14", "1"}));
 }
 
-TEST_F(ScoreServiceTest, ListStopsAt999EntriesAndTheCountLineFollows) {
+TEST_P(ScoreServiceTest, ListStopsAt999EntriesAndTheCountLineFollows) {
   for (int i = 0; i < 1005; ++i) {
-    store_.KeepBest({.machine = "M", .name = "P" + std::to_string(i), .score = i, .date = "d"});
+    store_->KeepBest({.machine = "M", .name = "P" + std::to_string(i), .score = i, .date = "d"});
   }
   const auto res = Get("/Score/getScore.php?level=0");
   ASSERT_TRUE(res);
@@ -90,7 +90,7 @@ TEST_F(ScoreServiceTest, ListStopsAt999EntriesAndTheCountLineFollows) {
   EXPECT_EQ(lines.back(), "0");
 }
 
-TEST_F(ScoreServiceTest, OnlineCountsDistinctMachinesOfTheLastTenMinutes) {
+TEST_P(ScoreServiceTest, OnlineCountsDistinctMachinesOfTheLastTenMinutes) {
   ASSERT_TRUE(Get("/Score/getScore.php?level=0&m=OLD"));
   now_ += 601;
   ASSERT_TRUE(Get("/Score/getScore.php?level=0&m=A1"));
@@ -103,16 +103,16 @@ TEST_F(ScoreServiceTest, OnlineCountsDistinctMachinesOfTheLastTenMinutes) {
   EXPECT_EQ(Lines(Get("/Score/getScore.php?level=2")->body).back(), "3");
 }
 
-TEST_F(ScoreServiceTest, ANameWithFormCharactersArrivesWhole) {
+TEST_P(ScoreServiceTest, ANameWithFormCharactersArrivesWhole) {
   const std::string name = "A&B=C%D+E 50%";
   ASSERT_EQ(Post(FormOf({.score = 10, .name = name}, "M1"))->status, 200);
-  const auto top = store_.TopList(0, "", 10, 0, false);
+  const auto top = store_->TopList(0, "", 10, 0, false);
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0].name, name);
 }
 
-TEST_F(ScoreServiceTest, CommasAndLineBreaksInANameCannotShiftFieldsOrLines) {
-  store_.KeepBest(
+TEST_P(ScoreServiceTest, CommasAndLineBreaksInANameCannotShiftFieldsOrLines) {
+  store_->KeepBest(
       {.machine = "M", .name = "a,b\r\nc", .score = 5, .year = "19,90", .date = "2023-01-01"});
   const auto lines = Lines(Get("/Score/getScore.php?level=0")->body);
   ASSERT_EQ(lines.size(), 2u);
@@ -120,7 +120,7 @@ TEST_F(ScoreServiceTest, CommasAndLineBreaksInANameCannotShiftFieldsOrLines) {
 }
 
 // Rejected uploads answer 400 and store nothing; the next request is served.
-TEST_F(ScoreServiceTest, BadUploadsAreRejectedWhole) {
+TEST_P(ScoreServiceTest, BadUploadsAreRejectedWhole) {
   const std::string tampered = [&] {
     RecordFields f{.score = 1000};
     std::string text = RecordText(f);
@@ -165,28 +165,28 @@ TEST_F(ScoreServiceTest, BadUploadsAreRejectedWhole) {
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->status, 400) << c.what;
   }
-  EXPECT_TRUE(store_.TopList(0, "", 10, 0, false).empty());
-  EXPECT_TRUE(store_.TopList(2, "", 10, 0, false).empty());
+  EXPECT_TRUE(store_->TopList(0, "", 10, 0, false).empty());
+  EXPECT_TRUE(store_->TopList(2, "", 10, 0, false).empty());
   EXPECT_EQ(Post(good)->status, 200);
 }
 
-TEST_F(ScoreServiceTest, NamesOfThirtyCharactersAreKept) {
+TEST_P(ScoreServiceTest, NamesOfThirtyCharactersAreKept) {
   EXPECT_EQ(Post(FormOf({.name = std::string(30, 'x')}, "M"))->status, 200);
   EXPECT_EQ(Post(FormOf({.name = "Ż" + std::string(29, 'z')}, "M"))->status, 200);
 }
 
-TEST_F(ScoreServiceTest, ABodyOverTheLimitIsRefusedAndTheServiceGoesOn) {
+TEST_P(ScoreServiceTest, ABodyOverTheLimitIsRefusedAndTheServiceGoesOn) {
   const std::string body = FormOf({}, "M") + "&pad=" + std::string(300 * 1024, 'a');
   const auto res = Post(body);
   // The server may close the connection before the client has sent everything.
   if (res) {
     EXPECT_TRUE(res->status == 413 || res->status == 400) << res->status;
   }
-  EXPECT_TRUE(store_.TopList(0, "", 10, 0, false).empty());
+  EXPECT_TRUE(store_->TopList(0, "", 10, 0, false).empty());
   EXPECT_EQ(Post(FormOf({}, "M"))->status, 200);
 }
 
-TEST_F(ScoreServiceTest, PhotoIsKeptOnlyWhenItIsAJpegOfAtMost64KB) {
+TEST_P(ScoreServiceTest, PhotoIsKeptOnlyWhenItIsAJpegOfAtMost64KB) {
   const struct {
     const char* name;
     std::string hex;
@@ -209,7 +209,7 @@ TEST_F(ScoreServiceTest, PhotoIsKeptOnlyWhenItIsAJpegOfAtMost64KB) {
     ASSERT_TRUE(res) << c.name;
     EXPECT_EQ(res->status, 200) << c.name;  // the record stays either way
   }
-  for (const auto& e : store_.TopList(0, "", 20, 0, true)) {
+  for (const auto& e : store_->TopList(0, "", 20, 0, true)) {
     const auto c = std::find_if(std::begin(cases), std::end(cases),
                                 [&](const auto& k) { return e.name == k.name; });
     ASSERT_NE(c, std::end(cases));
@@ -217,7 +217,7 @@ TEST_F(ScoreServiceTest, PhotoIsKeptOnlyWhenItIsAJpegOfAtMost64KB) {
   }
 }
 
-TEST_F(ScoreServiceTest, ListAndPageRefuseALevelOutside0To2) {
+TEST_P(ScoreServiceTest, ListAndPageRefuseALevelOutside0To2) {
   for (const char* path :
        {"/Score/getScore.php?level=3", "/Score/getScore.php?level=-1", "/Score/getScore.php?level=",
         "/Score/getScore.php", "/Score/getScore.php?level=01", "/Score/getScore.php?level=1x",
@@ -230,7 +230,7 @@ TEST_F(ScoreServiceTest, ListAndPageRefuseALevelOutside0To2) {
   EXPECT_EQ(Get("/Score/getScore.php?level=2")->status, 200);
 }
 
-TEST_F(ScoreServiceTest, GarbageOnTheWireGets400AndTheServiceKeepsServing) {
+TEST_P(ScoreServiceTest, GarbageOnTheWireGets400AndTheServiceKeepsServing) {
   // Not HTTP at all: sent through a plain socket.
   const int sock = socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(sock, 0);
@@ -252,14 +252,14 @@ TEST_F(ScoreServiceTest, GarbageOnTheWireGets400AndTheServiceKeepsServing) {
   EXPECT_EQ(Get("/Score/getScore.php?level=0")->status, 200);
 }
 
-TEST_F(ScoreServiceTest, PageShowsEntriesWithPhotosAndEscapesEveryUserText) {
-  store_.KeepBest({.machine = "M",
-                   .name = "<script>alert(1)</script>",
-                   .score = 42,
-                   .countryCode = "pl",
-                   .countryName = "Pol\"ska<i>",
-                   .date = "d",
-                   .photo = "\xFF\xD8\x01\xFF\xD9"});
+TEST_P(ScoreServiceTest, PageShowsEntriesWithPhotosAndEscapesEveryUserText) {
+  store_->KeepBest({.machine = "M",
+                    .name = "<script>alert(1)</script>",
+                    .score = 42,
+                    .countryCode = "pl",
+                    .countryName = "Pol\"ska<i>",
+                    .date = "d",
+                    .photo = "\xFF\xD8\x01\xFF\xD9"});
   const auto res = Get("/Score/toplist.php?country=&level=0");
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
@@ -273,14 +273,14 @@ TEST_F(ScoreServiceTest, PageShowsEntriesWithPhotosAndEscapesEveryUserText) {
   EXPECT_NE(page.find(">42<"), std::string::npos);
 }
 
-TEST_F(ScoreServiceTest, PageFiltersByCountryAndAnUnknownCountryShowsNoEntries) {
-  store_.KeepBest(
+TEST_P(ScoreServiceTest, PageFiltersByCountryAndAnUnknownCountryShowsNoEntries) {
+  store_->KeepBest(
       {.machine = "M", .name = "Jan", .score = 10, .countryCode = "pl", .countryName = "Polska"});
-  store_.KeepBest({.machine = "M",
-                   .name = "Hans",
-                   .score = 20,
-                   .countryCode = "de",
-                   .countryName = "Deutschland"});
+  store_->KeepBest({.machine = "M",
+                    .name = "Hans",
+                    .score = 20,
+                    .countryCode = "de",
+                    .countryName = "Deutschland"});
   const auto all = Get("/Score/toplist.php?level=0");
   const auto polish = Get("/Score/toplist.php?country=PL&level=0");
   const auto unknown = Get("/Score/toplist.php?country=%22%3E%3Cb%3Ezz&level=0");
@@ -298,9 +298,9 @@ TEST_F(ScoreServiceTest, PageFiltersByCountryAndAnUnknownCountryShowsNoEntries) 
   EXPECT_NE(all->body.find("all countries"), std::string::npos);
 }
 
-TEST_F(ScoreServiceTest, PageSplitsTheListIntoPagesOfAHundred) {
+TEST_P(ScoreServiceTest, PageSplitsTheListIntoPagesOfAHundred) {
   for (int i = 0; i < 150; ++i) {
-    store_.KeepBest({.machine = "M", .name = "P" + std::to_string(i), .score = 1000 - i});
+    store_->KeepBest({.machine = "M", .name = "P" + std::to_string(i), .score = 1000 - i});
   }
   const auto first = Get("/Score/toplist.php?level=0");
   const auto second = Get("/Score/toplist.php?level=0&page=1");
@@ -312,6 +312,9 @@ TEST_F(ScoreServiceTest, PageSplitsTheListIntoPagesOfAHundred) {
   EXPECT_EQ(second->body.find("<td class=\"rank\">100</td>"), std::string::npos);
   EXPECT_EQ(second->body.find(">Next<"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ScoreServiceTest, ::testing::ValuesIn(StoreKinds()),
+                         StoreKindName);
 
 }  // namespace
 }  // namespace orbelia::scores::testing

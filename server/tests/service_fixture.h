@@ -1,5 +1,5 @@
-// A score service on a free loopback port, in a thread of the test, over an in-memory store and
-// a clock the test sets.
+// A score service on a free loopback port, in a thread of the test, over a fresh store of the
+// test's kind and a clock the test sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,19 +10,21 @@
 #include <thread>
 
 #include "score_service.h"
-#include "sqlite_score_store.h"
+#include "store_kinds.h"
 
 namespace orbelia::scores::testing {
 
-class ServiceFixture : public ::testing::Test {
+class ServiceFixture : public ::testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override {
-    service_ = std::make_unique<ScoreService>(store_, [this] { return now_.load(); });
+    ORBELIA_OPEN_STORE_OR_SKIP(GetParam(), store_);
+    service_ = std::make_unique<ScoreService>(*store_, [this] { return now_.load(); });
     port_ = service_->Bind("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { service_->Run(); });
   }
   void TearDown() override {
+    if (!service_) return;
     service_->Stop();
     if (thread_.joinable()) thread_.join();
   }
@@ -38,7 +40,7 @@ class ServiceFixture : public ::testing::Test {
     return Client().Post("/Score/setScore.php", body, "application/x-www-form-urlencoded");
   }
 
-  SqliteScoreStore store_{":memory:"};
+  std::unique_ptr<ScoreStore> store_;
   std::atomic<int64_t> now_{1'700'000'000};  // 2023-11-14 UTC
   std::unique_ptr<ScoreService> service_;
   std::thread thread_;
