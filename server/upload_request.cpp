@@ -39,6 +39,16 @@ bool IsCountryCode(std::string_view code) {
          std::isalpha(static_cast<unsigned char>(code[1]));
 }
 
+// Names, years and countries come from one-line edit boxes; a control character (a NUL above all,
+// which PostgreSQL text cannot hold) means the record was not written by the game.
+bool HasControlCharacter(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
 std::string Lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -74,6 +84,11 @@ std::variant<ScoreEntry, UploadError> ReadUploadRecord(std::string_view record, 
   if (!ReadInteger(fields[7], first) || !ReadInteger(fields[8], second) ||
       first != FirstCheckNumber(score32) || second != SecondCheckNumber(score32)) {
     return UploadError{"check numbers do not match the score"};
+  }
+
+  if (HasControlCharacter(fields[3]) || HasControlCharacter(fields[5]) ||
+      HasControlCharacter(fields[6])) {
+    return UploadError{"control character in a text field"};
   }
 
   ScoreEntry entry;

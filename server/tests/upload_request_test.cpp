@@ -81,6 +81,10 @@ TEST(ReadUploadRecord, AcceptsTheGamesRecordAndChecksEveryRule) {
        0},
       {"level of the wrong key", RecordText({.level = 1}), 2},
       {"year of 17 characters", RecordText({.year = std::string(17, '1')}), 0},
+      {"NUL in a name", RecordText({.name = std::string("A\0B", 3)}), 0},
+      {"line break in a year", RecordText({.year = "19\n90"}), 0},
+      {"tab in a country", RecordText({.countryName = "Pol\tska"}), 0},
+      {"DEL in a name", RecordText({.name = "A\x7F"}), 0},
   };
   for (const auto& c : rejected) {
     EXPECT_TRUE(std::holds_alternative<UploadError>(ReadUploadRecord(c.record, c.level))) << c.what;
