@@ -4,15 +4,18 @@
 
 namespace orbelia::scores {
 
-std::string ScoreListText(const std::vector<ScoreEntry>& best, int online) {
+std::string ScoreListLines(const std::vector<ScoreEntry>& best) {
   std::string text;
   int rank = 0;
   for (const ScoreEntry& e : best) {
     text += std::to_string(++rank) + ',' + std::to_string(e.score) + ',' + ListField(e.name) + ',' +
             ListField(e.year) + ',' + ListField(e.countryCode) + ',' + ListField(e.date) + "\r\n";
   }
-  text += std::to_string(online) + "\r\n";
   return text;
+}
+
+std::string ScoreListText(const std::vector<ScoreEntry>& best, int online) {
+  return ScoreListLines(best) + std::to_string(online) + "\r\n";
 }
 
 }  // namespace orbelia::scores

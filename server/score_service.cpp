@@ -8,6 +8,7 @@
 #include <thread>
 #include <variant>
 
+#include "score_list_cache.h"
 #include "score_list_text.h"
 #include "toplist_page.h"
 #include "upload_request.h"
@@ -38,7 +39,10 @@ void BadRequest(httplib::Response& res, const std::string& reason) {
 }  // namespace
 
 ScoreService::ScoreService(ScoreStore& store, Clock clock)
-    : store_(store), clock_(std::move(clock)), server_(std::make_unique<httplib::Server>()) {
+    : store_(store),
+      lists_(std::make_unique<ScoreListCache>(store)),
+      clock_(std::move(clock)),
+      server_(std::make_unique<httplib::Server>()) {
   if (!clock_) {
     clock_ = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(
@@ -79,9 +83,9 @@ void ScoreService::Routes() {
     const std::string machine = req.get_param_value("m");
     if (!IsMachineId(machine)) return BadRequest(res, "bad machine id");
     SawMachine(machine);
-    const auto best = store_.TopList(level, "", kListLines, 0, false);
-    const int online = store_.MachinesSeenSince(Now() - kOnlineSeconds);
-    res.set_content(ScoreListText(best, online), "text/plain; charset=utf-8");
+    std::string text = lists_->Lines(level);
+    text += std::to_string(store_.MachinesSeenSince(Now() - kOnlineSeconds)) + "\r\n";
+    res.set_content(std::move(text), "text/plain; charset=utf-8");
   });
 
   // The body is read here rather than by the library, which refuses form bodies over 8 KB

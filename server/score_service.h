@@ -16,6 +16,8 @@ class Server;
 
 namespace orbelia::scores {
 
+class ScoreListCache;
+
 inline constexpr size_t kMaxBodyBytes = 256 * 1024;
 // A machine counts as online for this long after its last request.
 inline constexpr int64_t kOnlineSeconds = 10 * 60;
@@ -43,6 +45,7 @@ class ScoreService {
   void SawMachine(const std::string& machine);
 
   ScoreStore& store_;
+  std::unique_ptr<ScoreListCache> lists_;
   Clock clock_;
   std::unique_ptr<httplib::Server> server_;
   std::atomic<bool> runCalled_{false};

@@ -43,6 +43,10 @@ class ScoreStore {
   // The countries that have at least one score, by code.
   virtual std::vector<Country> Countries() = 0;
 
+  // A number that changes whenever the scores change, whichever process changed them; nullopt
+  // when the store cannot tell, and then nothing read from it may be kept for later.
+  virtual std::optional<uint64_t> ScoresVersion() { return std::nullopt; }
+
   virtual void SawMachine(const std::string& machine, int64_t unixSeconds) = 0;
   // Distinct machines seen at or after the given time.
   virtual int MachinesSeenSince(int64_t unixSeconds) = 0;

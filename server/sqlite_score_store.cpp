@@ -119,7 +119,9 @@ bool SqliteScoreStore::KeepBest(const ScoreEntry& e) {
   insert.Bind(8, e.date);
   insert.BindBlobOrNull(9, e.photo);
   insert.Step();
-  return sqlite3_changes(db_) > 0;
+  const bool stored = sqlite3_changes(db_) > 0;
+  if (stored) ++scoresStored_;
+  return stored;
 }
 
 std::vector<ScoreEntry> SqliteScoreStore::TopList(int level, const std::string& country, int limit,
@@ -160,6 +162,15 @@ std::vector<Country> SqliteScoreStore::Countries() {
   std::vector<Country> list;
   while (select.Step()) list.push_back({select.Text(0), select.Text(1)});
   return list;
+}
+
+std::optional<uint64_t> SqliteScoreStore::ScoresVersion() {
+  std::lock_guard lock(mutex_);
+  // data_version moves when another connection (another process on the same file) commits;
+  // this connection's own changes are counted here.
+  Statement version(db_, "PRAGMA data_version");
+  version.Step();
+  return (static_cast<uint64_t>(version.Int(0)) << 32) + scoresStored_;
 }
 
 void SqliteScoreStore::SawMachine(const std::string& machine, int64_t unixSeconds) {

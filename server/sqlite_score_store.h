@@ -24,6 +24,7 @@ class SqliteScoreStore : public ScoreStore {
   std::vector<ScoreEntry> TopList(int level, const std::string& country, int limit, int offset,
                                   bool withPhotos) override;
   std::vector<Country> Countries() override;
+  std::optional<uint64_t> ScoresVersion() override;
   void SawMachine(const std::string& machine, int64_t unixSeconds) override;
   int MachinesSeenSince(int64_t unixSeconds) override;
 
@@ -32,6 +33,7 @@ class SqliteScoreStore : public ScoreStore {
 
   std::mutex mutex_;
   sqlite3* db_ = nullptr;
+  uint64_t scoresStored_ = 0;  // scores this connection changed
 };
 
 }  // namespace orbelia::scores
