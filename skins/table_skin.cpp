@@ -133,25 +133,31 @@ SkinSection BackgroundSection(const WindowTable& window, const TableSkinOptions&
   return ControlSection(spec, SkinKind::Picture, options);
 }
 
-void AddWindow(SkinFile& skin, const WindowTable& window, const TableSkinOptions& options) {
-  skin.sections.push_back(BackgroundSection(window, options));
-  // The cell tile is a picture the main window holds without a control; only its file counts.
-  if (&window == &MainWindowTable() && options.pictureFile) {
-    if (std::optional<std::string> tile = options.pictureFile("ImageQuad")) {
-      SkinSection section = Section("ImageQuad");
-      section.entries.emplace_back("Image", *tile);
-      skin.sections.push_back(std::move(section));
+std::vector<WriterSlot> MakeWriterSlots() {
+  std::vector<WriterSlot> slots;
+  for (const WindowTable* window :
+       {&MainWindowTable(), &PlayerWindowTable(), &SettingsWindowTable()}) {
+    slots.push_back({window, window->background, SkinKind::Picture});
+    if (window == &MainWindowTable()) {
+      slots.push_back({window, "ImageQuad", SkinKind::Picture, true});
+      slots.push_back({window, "ImageStart", SkinKind::Picture, true});
+    }
+    for (const ControlSpec& spec : window->controls) {
+      const std::optional<SkinKind> kind = SkinKindOf(spec.kind);
+      // ImageBoard is the skin editor's preview of the frame; it never goes into a skin.
+      if (!kind || std::string_view(spec.name) == "ImageBoard") continue;
+      slots.push_back({window, spec.name, *kind, false, &spec});
     }
   }
-  for (const ControlSpec& spec : window.controls) {
-    const std::optional<SkinKind> kind = SkinKindOf(spec.kind);
-    // ImageBoard is the skin editor's preview of the frame; it never goes into a skin.
-    if (!kind || std::string_view(spec.name) == "ImageBoard") continue;
-    skin.sections.push_back(ControlSection(spec, *kind, options));
-  }
+  return slots;
 }
 
 }  // namespace
+
+std::span<const WriterSlot> WriterSlots() {
+  static const std::vector<WriterSlot> slots = MakeWriterSlots();
+  return slots;
+}
 
 std::optional<SkinKind> SkinKindOf(ControlKind kind) {
   switch (kind) {
@@ -245,9 +251,21 @@ SkinFile TableSkin(const TableSkinOptions& options) {
                    {"Height", std::to_string(side)}};
   skin.sections.push_back(std::move(board));
 
-  for (const WindowTable* window :
-       {&MainWindowTable(), &PlayerWindowTable(), &SettingsWindowTable()})
-    AddWindow(skin, *window, options);
+  for (const WriterSlot& slot : WriterSlots()) {
+    if (slot.imageOnly) {
+      // A held picture: only its file counts, and only when there is one.
+      const std::optional<std::string> file =
+          options.pictureFile ? options.pictureFile(slot.name) : std::nullopt;
+      if (!file) continue;
+      SkinSection section = Section(slot.name);
+      section.entries.emplace_back("Image", *file);
+      skin.sections.push_back(std::move(section));
+    } else if (!slot.spec) {
+      skin.sections.push_back(BackgroundSection(*slot.window, options));
+    } else {
+      skin.sections.push_back(ControlSection(*slot.spec, slot.kind, options));
+    }
+  }
 
   SkinSection messages = Section("Messages");
   for (int n = 1; n <= kMessageSlots; ++n)

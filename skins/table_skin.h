@@ -58,6 +58,18 @@ struct TableSkinOptions {
   std::function<std::optional<std::string>(std::string_view picture)> pictureFile;
 };
 
+// One section of a skin in the order writers put them: each window's background, then for the
+// main window the pictures it holds without a control of their own (only their Image key is
+// written), then the window's table in order. The board frame and [Messages] are not slots.
+struct WriterSlot {
+  const WindowTable* window;
+  std::string_view name;
+  SkinKind kind;
+  bool imageOnly = false;  // ImageQuad, ImageStart
+  const ControlSpec* spec = nullptr;  // null for the background and the held pictures
+};
+std::span<const WriterSlot> WriterSlots();
+
 // The file a writer gives a button's state picture: "<control>_GlyphUp.png" and so on.
 std::string GlyphFileName(std::string_view control, std::string_view glyphKey);
 
