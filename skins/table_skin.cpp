@@ -253,6 +253,8 @@ SkinFile TableSkin(const TableSkinOptions& options) {
 
   for (const WriterSlot& slot : WriterSlots()) {
     if (slot.imageOnly) {
+      // The balls come from the chosen ball set; a skin made from the tables leaves them.
+      if (slot.name == "ImageStart") continue;
       // A held picture: only its file counts, and only when there is one.
       const std::optional<std::string> file =
           options.pictureFile ? options.pictureFile(slot.name) : std::nullopt;
