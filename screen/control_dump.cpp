@@ -12,6 +12,7 @@
 #include "message_texts.h"
 #include "player_window.h"
 #include "settings_window.h"
+#include "widget_skin_values.h"
 #include "window_tables.h"
 
 namespace orbelia {
@@ -19,11 +20,6 @@ namespace orbelia {
 namespace {
 
 using skin::ControlKind;
-
-// A colour in the skin's integer form, 0x00BBGGRR.
-int SkinColor(const QColor& c) {
-  return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
 
 const char* ClassOf(const skin::ControlSpec& spec) {
   const std::string_view name = spec.name;
@@ -55,31 +51,11 @@ const char* ClassOf(const skin::ControlSpec& spec) {
 void AddFont(nlohmann::json& j, const QWidget& w) {
   const QFont f = w.font();
   j["fontName"] = f.family().toStdString();
-  const int pixels = f.pixelSize() > 0 ? f.pixelSize() : int(std::lround(f.pointSizeF() * 96 / 72));
+  const int pixels = FontPixels(f);
   j["fontSize"] = int(std::lround(pixels * 72.0 / 96.0));
-  const QVariant colour = w.property("fontColor");
-  j["fontColor"] =
-      colour.isValid() ? colour.toInt() : SkinColor(w.palette().color(QPalette::WindowText));
+  j["fontColor"] = SkinFontColor(w);
   j["fontBold"] = f.bold();
   j["fontOrientation"] = w.property("fontOrientation").toInt();
-}
-
-int TextPosCode(TVtPngButton::TTextPos pos) {
-  switch (pos) {
-    case TVtPngButton::tpAbove:
-      return 0;
-    case TVtPngButton::tpBelow:
-      return 1;
-    case TVtPngButton::tpLeft:
-      return 2;
-    case TVtPngButton::tpNone:
-      return 3;
-    case TVtPngButton::tpRight:
-      return 4;
-    case TVtPngButton::tpOnGlyph:
-      return 5;
-  }
-  return 3;
 }
 
 nlohmann::json DumpControl(const skin::ControlSpec& spec, const QWidget& w) {
@@ -96,7 +72,7 @@ nlohmann::json DumpControl(const skin::ControlSpec& spec, const QWidget& w) {
     j["transparent"] = b->Transparent();
     j["glyphTransparent"] = b->GlyphTransparent();
     j["border"] = b->Border();
-    j["textPos"] = TextPosCode(b->TextPosition());
+    j["textPos"] = TextPosCodeOf(b->TextPosition());
     j["flat"] =
         b->ButtonStyle() == TVtPngButton::btFlat || b->ButtonStyle() == TVtPngButton::btSpeedFlat;
     j["glyphs"] = {{"up", !b->GlyphUp().isNull()},
@@ -107,8 +83,7 @@ nlohmann::json DumpControl(const skin::ControlSpec& spec, const QWidget& w) {
     j["orientation"] = s->orientation() == Qt::Horizontal ? 1 : 0;
   } else if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)) {
     AddFont(j, w);
-    const QVariant colour = w.property("color");
-    j["color"] = colour.isValid() ? colour.toInt() : SkinColor(w.palette().color(QPalette::Base));
+    j["color"] = SkinBaseColor(w);
   } else if (const auto* l = qobject_cast<const QLabel*>(&w)) {
     if (spec.kind == ControlKind::Picture) {
       j["image"] = !l->pixmap().isNull();

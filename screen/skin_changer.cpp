@@ -1,7 +1,6 @@
 #include "skin_changer.h"
 
 #include <QFontDatabase>
-#include <algorithm>
 #include <optional>
 #include <system_error>
 
@@ -25,23 +24,6 @@ constexpr const char* kSkinFile = "skin.all";
 constexpr const char* kSkinFont = "MyFont.TTF";
 
 }  // namespace
-
-std::vector<SkinEntry> ListSkins(const std::vector<fs::path>& roots) {
-  std::vector<SkinEntry> all;
-  for (const fs::path& root : roots) {
-    std::vector<SkinEntry> here;
-    std::error_code error;
-    for (const fs::directory_entry& e : fs::directory_iterator(root, error)) {
-      std::error_code ignored;
-      if (e.is_directory(ignored) && fs::is_regular_file(e.path() / kSkinFile, ignored))
-        here.push_back({QString::fromStdString(e.path().filename().string()), e.path()});
-    }
-    std::sort(here.begin(), here.end(),
-              [](const SkinEntry& a, const SkinEntry& b) { return a.name < b.name; });
-    all.insert(all.end(), here.begin(), here.end());
-  }
-  return all;
-}
 
 SkinChanger::SkinChanger(TForm1& main, TFrmSet& settings, TFormUser& players, PlayerRoster& roster,
                          SkinMessages& messages)

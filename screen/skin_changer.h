@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "skin_list.h"
+
 namespace orbelia {
 
 class PlayerRoster;
@@ -15,15 +17,6 @@ class SkinMessages;
 class TForm1;
 class TFormUser;
 class TFrmSet;
-
-struct SkinEntry {
-  QString name;                  // the folder's name, as the list shows it
-  std::filesystem::path folder;  // the skin's folder
-};
-
-// Every folder holding a skin.all in each of `roots` (the shipped skins, then the player's own),
-// sorted by name within each root.
-std::vector<SkinEntry> ListSkins(const std::vector<std::filesystem::path>& roots);
 
 class SkinChanger {
  public:

@@ -3,26 +3,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "qt_options.h"
+
 namespace orbelia {
-
-namespace {
-
-// Qt's own options, which QApplication takes off the command line later; they are accepted here
-// so that they do not count as wrong, and hidden because Qt documents them.
-void AcceptQtOptions(QCommandLineParser& parser) {
-  for (const char* name : {"platform", "platformtheme", "display", "style", "stylesheet",
-                           "qwindowgeometry", "geometry", "qwindowtitle", "title"}) {
-    QCommandLineOption option(QString::fromLatin1(name));
-    option.setValueName(QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  QCommandLineOption reverse(QStringLiteral("reverse"));
-  reverse.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOption(reverse);
-}
-
-}  // namespace
 
 GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;

@@ -12,6 +12,7 @@
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
 #include "skin_messages.h"
+#include "widget_skin_values.h"
 
 namespace orbelia {
 
@@ -52,32 +53,14 @@ QString Lines(const std::string& value) {
   return text;
 }
 
-// A colour of skin.all: 0x00BBGGRR, or a system colour by the index in the low byte of a
-// negative value.
-QColor SkinColor(int32_t value) {
-  if (value < 0) {
-    switch (value & 0xFF) {
-      case 5:   // window background
-      case 14:  // highlighted text
-        return Qt::white;
-      case 13:  // highlight
-        return QColor(0x00, 0x78, 0xd7);
-      case 15:  // button face
-        return QColor(0xf0, 0xf0, 0xf0);
-      default:  // the text colours
-        return Qt::black;
-    }
-  }
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 // The display labels take a bold switch and an angle; plain labels do not.
 bool IsDisplayLabel(std::string_view name) {
   return name == "Punkty" || name == "LOnline";
 }
 
 // What each kind of control takes from its section; the rest is passed over.
-const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view name) {
+const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view name,
+                                            bool editor) {
   static const std::set<std::string_view> picture{"Left",   "Top",  "Width",
                                                   "Height", "Hint", "Image"};
   static const std::set<std::string_view> button{
@@ -94,6 +77,9 @@ const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view n
   static const std::set<std::string_view> displayLabel{
       "Left",     "Top",       "Width",    "Height",   "Hint",           "Visible",
       "FontName", "FontColor", "FontSize", "FontBold", "FontOrientation"};
+  static const std::set<std::string_view> editorEdit{
+      "Left",     "Top",       "Width",    "Height", "Hint",     "Visible",
+      "FontName", "FontColor", "FontSize", "Color",  "FontBold", "FontOrientation"};
   static const std::set<std::string_view> edit{"Left",    "Top",      "Width",          "Height",
                                                "Visible", "FontName", "FontColor",      "FontSize",
                                                "Color",   "FontBold", "FontOrientation"};
@@ -110,9 +96,9 @@ const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view n
     case ControlKind::Slider:
       return slider;
     case ControlKind::Label:
-      return IsDisplayLabel(name) ? displayLabel : label;
+      return IsDisplayLabel(name) || editor ? displayLabel : label;
     case ControlKind::Edit:
-      return edit;
+      return editor ? editorEdit : edit;
     case ControlKind::List:
       return combo;
     case ControlKind::Board:
@@ -152,27 +138,13 @@ void ApplyFontKey(QWidget& w, std::string_view key, const std::string& value) {
     font.setItalic(false);
     font.setUnderline(false);
   } else if (key == "FontColor") {
-    QPalette pal = w.palette();
-    const QColor colour = SkinColor(Integer(value));
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    pal.setColor(QPalette::ButtonText, colour);
-    w.setPalette(pal);
-    w.setProperty("fontColor", Integer(value));
+    SetSkinFontColor(w, Integer(value));
     return;
   } else if (key == "FontOrientation") {
     w.setProperty("fontOrientation", Integer(value));
     return;
   }
   w.setFont(font);
-}
-
-TVtPngButton::TTextPos TextPosOf(int code, bool& known) {
-  static constexpr TVtPngButton::TTextPos kCodes[] = {
-      TVtPngButton::tpAbove, TVtPngButton::tpBelow, TVtPngButton::tpLeft,
-      TVtPngButton::tpNone,  TVtPngButton::tpRight, TVtPngButton::tpOnGlyph};
-  known = code >= 0 && code <= 5;
-  return known ? kCodes[code] : TVtPngButton::tpNone;
 }
 
 }  // namespace
@@ -252,7 +224,7 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
   if (!spec || spec->kind == ControlKind::Board) return;
   QWidget* w = window.control(QString::fromLatin1(spec->name));
   if (!w) return;
-  const std::set<std::string_view>& known = KnownKeys(spec->kind, spec->name);
+  const std::set<std::string_view>& known = KnownKeys(spec->kind, spec->name, editor_);
   if (known.empty()) return;
 
   auto* button = spec->kind == ControlKind::Button ? qobject_cast<TVtPngButton*>(w) : nullptr;
@@ -276,12 +248,10 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
     } else if (key.rfind("Font", 0) == 0) {
       ApplyFontKey(*w, key, value);
     } else if (key == "Color") {
-      QPalette pal = w->palette();
-      pal.setColor(QPalette::Base, SkinColor(Integer(value)));
-      w->setPalette(pal);
-      w->setProperty("color", Integer(value));
+      SetSkinBaseColor(*w, Integer(value));
     } else if (key == "Image") {
-      if (spec->name == std::string_view("ImageScore")) continue;  // the game draws the list
+      // The game draws the list itself.
+      if (!editor_ && spec->name == std::string_view("ImageScore")) continue;
       auto* label = qobject_cast<QLabel*>(w);
       const QImage picture = ReadSkinPicture(File(value));
       if (label && !picture.isNull()) label->setPixmap(QPixmap::fromImage(picture));
@@ -295,9 +265,8 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
       } else if (key == "Border") {
         button->SetBorder(skin::ParseFlag(value));
       } else if (key == "TextPos") {
-        bool codeKnown = false;
-        const auto pos = TextPosOf(Integer(value), codeKnown);
-        if (codeKnown) button->SetTextPosition(pos);
+        TVtPngButton::TTextPos pos;
+        if (TextPosOfCode(Integer(value), pos)) button->SetTextPosition(pos);
       } else if (key == "Flat") {
         const bool speed = button->ButtonStyle() == TVtPngButton::btSpeed ||
                            button->ButtonStyle() == TVtPngButton::btSpeedFlat;

@@ -58,6 +58,10 @@ class SkinPass {
   // Throws SkinApplyError; what was applied before the failing line stays.
   void Apply(const SkinWindow& window);
 
+  // The skin editor reads a few keys the game passes over: a label's FontBold and
+  // FontOrientation, an edit box's Hint and the picture of ImageScore.
+  void SetEditorKeys(bool editor) { editor_ = editor; }
+
  private:
   void ApplySection(const SkinWindow& window, const skin::SkinSection& section);
   std::filesystem::path File(std::string_view value) const;
@@ -66,6 +70,7 @@ class SkinPass {
   std::filesystem::path folder_;
   SkinMessages& messages_;
   QRect& boardFrame_;
+  bool editor_ = false;
 };
 
 }  // namespace orbelia

@@ -1,0 +1,477 @@
+#include "skin_editor_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "board_bevel.h"
+#include "board_fit.h"
+#include "board_preview.h"
+#include "control_facades.h"
+#include "editor_skin_loader.h"
+#include "editor_skin_writer.h"
+#include "property_filter.h"
+#include "property_inspector.h"
+#include "skin_file.h"
+#include "skin_folder_save.h"
+#include "skin_list.h"
+#include "skin_name.h"
+#include "skin_pass.h"
+
+namespace orbelia::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Orbelia - skinmaker 1.0");
+constexpr int kColumnWidth = 200;
+constexpr int kPanelStride = 776;
+
+fs::path PathOf(const QString& text) {
+  return fs::path(text.toStdString());
+}
+
+SkinEditorWindow::Dialogs DefaultDialogs(QWidget* parent) {
+  SkinEditorWindow::Dialogs d;
+  d.confirm = [parent](const QString& text) {
+    return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+  };
+  d.askToSave = [parent](const QString& text) {
+    const auto answer = QMessageBox::question(
+        parent, kTitle, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    return answer == QMessageBox::Save ? 1 : answer == QMessageBox::Discard ? 0 : -1;
+  };
+  d.inform = [parent](const QString& text) { QMessageBox::information(parent, kTitle, text); };
+  d.error = [parent](const QString& text) { QMessageBox::critical(parent, kTitle, text); };
+  d.openPicture = [parent](const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+  };
+  return d;
+}
+
+// The pictures whose change redraws the board preview.
+bool ShowsInBoardPreview(const QString& name) {
+  return name == QLatin1String("ImageQuad") || name == QLatin1String("ImageBgn") ||
+         name == QLatin1String("ImageUBgn") || name == QLatin1String("ImageSBgn");
+}
+
+}  // namespace
+
+SkinEditorWindow::SkinEditorWindow(Folders folders, QWidget* parent)
+    : QWidget(parent), folders_(std::move(folders)), dialogs_(DefaultDialogs(this)) {
+  setObjectName(QStringLiteral("TFormEdytor"));
+  resize(1260, 786);
+  setMinimumSize(600, 450);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName(QStringLiteral("Splitter1"));
+  layout->addWidget(splitter);
+
+  scroll_ = new QScrollArea(splitter);
+  scroll_->setObjectName(QStringLiteral("EDPanel"));
+  host_ = new QWidget;
+  host_->setFixedSize(5 + kPanelWidth + 5, 5 + 4 * kPanelStride);
+  host_->setFocusPolicy(Qt::ClickFocus);
+  host_->installEventFilter(this);
+  panels_ = BuildDesignPanels(*host_);
+  scroll_->setWidget(host_);
+  host_->hide();  // until a skin is loaded
+
+  auto* column = new QWidget(splitter);
+  column->setObjectName(QStringLiteral("Panel1"));
+  column->setMinimumWidth(120);
+  splitter->addWidget(scroll_);
+  splitter->addWidget(column);
+  splitter->setStretchFactor(0, 1);
+  splitter->setSizes({1260 - kColumnWidth, kColumnWidth});
+  auto* columnLayout = new QVBoxLayout(column);
+  columnLayout->setContentsMargins(0, 0, 0, 0);
+  auto* rightSplitter = new QSplitter(Qt::Vertical, column);
+  columnLayout->addWidget(rightSplitter);
+  BuildRightColumn();
+  rightSplitter->addWidget(findChild<QWidget*>(QStringLiteral("Panel2")));
+  rightSplitter->addWidget(findChild<QWidget*>(QStringLiteral("Panel3")));
+  rightSplitter->addWidget(findChild<QWidget*>(QStringLiteral("Panel4")));
+  rightSplitter->setStretchFactor(1, 1);
+  rightSplitter->setSizes({152, 500, 121});
+
+  connect(panels_.board, &BoardBevel::PlaceChanged, this, [this] {
+    FitBoard();
+    if (!loading_) SetModified(true);
+  });
+  connect(panels_.memo, &QPlainTextEdit::textChanged, this, [this] {
+    if (!loading_) SetModified(true);
+  });
+  connect(author_, &QLineEdit::textEdited, this, [this] { SetModified(true); });
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  connect(save, &QShortcut::activated, this, [this] { Save(); });
+
+  RemoveUnfinishedSaves(folders_.saveRoot);
+  FillSkinList();
+  FitBoard();
+  UpdateTitle();
+}
+
+SkinEditorWindow::~SkinEditorWindow() {
+  inspector_->Clear();
+  if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
+}
+
+void SkinEditorWindow::SetDialogs(Dialogs dialogs) {
+  const Dialogs defaults = DefaultDialogs(this);
+  dialogs_ = std::move(dialogs);
+  if (!dialogs_.confirm) dialogs_.confirm = defaults.confirm;
+  if (!dialogs_.askToSave) dialogs_.askToSave = defaults.askToSave;
+  if (!dialogs_.inform) dialogs_.inform = defaults.inform;
+  if (!dialogs_.error) dialogs_.error = defaults.error;
+  if (!dialogs_.openPicture) dialogs_.openPicture = defaults.openPicture;
+}
+
+void SkinEditorWindow::BuildRightColumn() {
+  auto* panel2 = new QWidget(this);
+  panel2->setObjectName(QStringLiteral("Panel2"));
+  auto* layout2 = new QVBoxLayout(panel2);
+  layout2->setContentsMargins(0, 0, 0, 0);
+  layout2->setSpacing(0);
+  auto* caption = new QLabel(QStringLiteral(" Select Skin:"), panel2);
+  caption->setStyleSheet(QStringLiteral("font-weight: bold; background: #c0c0c0;"));
+  layout2->addWidget(caption);
+  listSkin_ = new QListWidget(panel2);
+  listSkin_->setObjectName(QStringLiteral("ListSkin"));
+  layout2->addWidget(listSkin_);
+  connect(listSkin_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { LoadSkin(item->text()); });
+
+  auto* panel3 = new QWidget(this);
+  panel3->setObjectName(QStringLiteral("Panel3"));
+  auto* layout3 = new QVBoxLayout(panel3);
+  layout3->setContentsMargins(0, 0, 0, 0);
+  inspector_ = new PropertyInspector(panel3);
+  inspector_->setObjectName(QStringLiteral("JInsp"));
+  inspector_->SetHooks({
+      .beforeItemCreate =
+          [](const QString& name) { return InspectorShowsProperty(name.toStdString()); },
+      .afterItemCreate =
+          [](const QString&, const QString& display) {
+            const bool picture = display == QLatin1String("(TBitmap)") ||
+                                 display == QLatin1String("(TPngImage)") ||
+                                 display == QLatin1String("(TPicture)");
+            return picture ? PropertyInspector::EditButton | PropertyInspector::FixedEdit : 0;
+          },
+      .itemEdit = [this](const QString& name,
+                         const QString& display) { EditPicture(name, display); },
+  });
+  layout3->addWidget(inspector_);
+  comboComp_ = new QComboBox(panel3);
+  comboComp_->setObjectName(QStringLiteral("ComboComp"));
+  comboComp_->setEditable(false);
+  layout3->addWidget(comboComp_);
+  connect(comboComp_, &QComboBox::textActivated, this,
+          [this](const QString& name) { Select(Control(name)); });
+
+  auto* panel4 = new QWidget(this);
+  panel4->setObjectName(QStringLiteral("Panel4"));
+  panel4->setFixedHeight(121);
+  auto* authorCaption = new QLabel(QStringLiteral("Autor Name:"), panel4);
+  authorCaption->setGeometry(8, 6, 177, 16);
+  author_ = new QLineEdit(panel4);
+  author_->setObjectName(QStringLiteral("EDEditAutor"));
+  author_->setGeometry(8, 24, 177, 21);
+  author_->setMaxLength(255);
+  auto* saveCaption = new QLabel(QStringLiteral("Skin Save as:"), panel4);
+  saveCaption->setGeometry(8, 47, 177, 16);
+  saveAs_ = new QLineEdit(QStringLiteral("EDSkinSelect"), panel4);
+  saveAs_->setObjectName(QStringLiteral("EDSkinSelect"));
+  saveAs_->setGeometry(8, 64, 177, 21);
+  saveButton_ = new QPushButton(QStringLiteral("Save"), panel4);
+  saveButton_->setObjectName(QStringLiteral("ButtonSave"));
+  saveButton_->setGeometry(112, 90, 75, 25);
+  connect(saveButton_, &QPushButton::clicked, this, [this] { Save(); });
+}
+
+void SkinEditorWindow::FillSkinList() {
+  listSkin_->clear();
+  for (const SkinEntry& entry : ListSkins(folders_.skinRoots)) {
+    auto* item = new QListWidgetItem(entry.name, listSkin_);
+    item->setData(Qt::UserRole, QString::fromStdString(entry.folder.string()));
+  }
+}
+
+QWidget* SkinEditorWindow::Control(const QString& name) const {
+  for (const DesignPanel* panel : panels_.all())
+    if (QWidget* w = panel->Find(name)) return w;
+  return nullptr;
+}
+
+skin::ControlKind SkinEditorWindow::KindOf(const QWidget* control) const {
+  for (const DesignPanel* panel : panels_.all())
+    for (const DesignControl& c : panel->controls)
+      if (c.widget == control) return c.kind;
+  return skin::ControlKind::Holder;
+}
+
+bool SkinEditorWindow::LoadSkin(const QString& name) {
+  const QList<QListWidgetItem*> found = listSkin_->findItems(name, Qt::MatchExactly);
+  if (found.isEmpty()) return false;
+  // The player's own skin of a name comes after the shipped one and wins.
+  const fs::path folder = PathOf(found.back()->data(Qt::UserRole).toString());
+  listSkin_->setCurrentItem(found.back());
+  saveAs_->setText(name);
+
+  loading_ = true;
+  UseSkinFont(folder);
+  bool loaded = false;
+  try {
+    const LoadedSkinHeader header = LoadSkinIntoPanels(folder, panels_);
+    if (header.author) author_->setText(*header.author);
+    otherHeader_ = header.otherHeader;
+    loaded = true;
+  } catch (const SkinApplyError& e) {
+    dialogs_.error(QString::fromStdString(e.what()));
+  } catch (const skin::SkinReadError& e) {
+    dialogs_.error(QString::fromStdString(e.what()));
+  } catch (const skin::SkinValueError& e) {
+    dialogs_.error(QString::fromStdString(e.what()));
+  }
+  FitBoard();
+  loading_ = false;
+  if (!loaded) return false;
+
+  HookUpPanels();
+  host_->show();
+  ShowScorePreview();
+  if (selected_) inspector_->Refresh();
+  loadedName_ = name;
+  SetModified(false);
+  return true;
+}
+
+void SkinEditorWindow::UseSkinFont(const fs::path& folder) {
+  if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
+  fontId_ = -1;
+  const fs::path font = folder / "MyFont.TTF";
+  std::error_code error;
+  if (fs::is_regular_file(font, error))
+    fontId_ = QFontDatabase::addApplicationFont(QString::fromStdString(font.string()));
+}
+
+void SkinEditorWindow::HookUpPanels() {
+  comboComp_->clear();
+  QStringList names;
+  for (const DesignPanel* panel : panels_.all()) {
+    for (const DesignControl& c : panel->controls) {
+      names << c.widget->objectName();
+      c.widget->setEnabled(true);
+      const bool list = c.kind == skin::ControlKind::List;
+      // Presses go to the editor, never to the control: no typing into edit boxes, no clicks.
+      c.widget->removeEventFilter(this);
+      c.widget->installEventFilter(this);
+      if (!list) c.widget->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+  names.sort();
+  comboComp_->addItems(names);
+  comboComp_->setCurrentIndex(-1);
+}
+
+void SkinEditorWindow::Select(QWidget* control) {
+  inspector_->Clear();
+  facade_.reset();
+  selected_ = control;
+  if (!control) return;
+  facade_ = MakeFacade(*control, KindOf(control));
+  connect(facade_.get(), &ControlFacade::Changed, this, [this] {
+    if (selected_ && ShowsInBoardPreview(selected_->objectName())) FitBoard();
+    SetModified(true);
+  });
+  inspector_->AddObject(facade_.get(), QStringLiteral("Properties"));
+  const QSignalBlocker block(comboComp_);
+  comboComp_->setCurrentIndex(comboComp_->findText(control->objectName()));
+}
+
+bool SkinEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == host_) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (key->key()) {
+      case Qt::Key_Left:
+        Nudge(-step, 0);
+        return true;
+      case Qt::Key_Right:
+        Nudge(step, 0);
+        return true;
+      case Qt::Key_Up:
+        Nudge(0, -step);
+        return true;
+      case Qt::Key_Down:
+        Nudge(0, step);
+        return true;
+      default:
+        return false;
+    }
+  }
+  auto* control = qobject_cast<QWidget*>(watched);
+  if (!control) return false;
+  const bool list = KindOf(control) == skin::ControlKind::List;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      // A list that gets the focus is selected as if pressed at its corner.
+      if (list) Select(control);
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      if (list) return false;
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      Select(control);
+      grab_ = mouse->position().toPoint();
+      dragging_ = true;
+      host_->setFocus();
+      return true;
+    }
+    case QEvent::MouseMove: {
+      if (list) return false;
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!dragging_ || mouse->buttons() != Qt::LeftButton ||
+          mouse->modifiers() != Qt::NoModifier) {
+        dragging_ = false;
+        return true;
+      }
+      const QPoint shift = mouse->position().toPoint() - grab_;
+      control->move(control->pos() + shift);
+      control->update();
+      inspector_->Refresh();
+      SetModified(true);
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      if (list) return false;
+      dragging_ = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SkinEditorWindow::Nudge(int dx, int dy) {
+  if (!selected_) return;
+  selected_->move(selected_->pos() + QPoint(dx, dy));
+  inspector_->Refresh();
+  SetModified(true);
+}
+
+void SkinEditorWindow::FitBoard() {
+  if (fitting_) return;
+  fitting_ = true;
+  BoardBevel& board = *panels_.board;
+  const int width = FittedBoardWidth(board.width());
+  if (board.width() != width || board.height() != width) board.resize(width, width);
+  const DesignPanel& main = panels_.main;
+  panels_.imageBoard->setGeometry(board.geometry());
+  panels_.imageBoard->setPixmap(QPixmap::fromImage(
+      BoardPreview(main.background->pixmap().toImage(), main.background->pos(), board.geometry(),
+                   panels_.imageQuad->pixmap().toImage())));
+  fitting_ = false;
+}
+
+void SkinEditorWindow::ShowScorePreview() {
+  auto* score = qobject_cast<QLabel*>(Control(QStringLiteral("ImageScore")));
+  if (!score || HasSkinPicture(*score)) return;
+  score->setPixmap(QPixmap::fromImage(ScorePreview(
+      score->size(), score->font(), score->palette().color(QPalette::WindowText))));
+}
+
+void SkinEditorWindow::EditPicture(const QString& property, const QString& displayText) {
+  QWidget* target = Control(comboComp_->currentText());
+  if (!target || !facade_ || &facade_->control() != target) {
+    dialogs_.error(QStringLiteral("Choose a control in the list first."));
+    return;
+  }
+  const bool bitmap = displayText == QLatin1String("(TBitmap)");
+  const QString file = dialogs_.openPicture(bitmap ? QStringLiteral("Bitmaps (*.bmp)")
+                                                   : QStringLiteral("Png File (*.png)"));
+  if (file.isEmpty()) return;
+  QImage picture;
+  if (displayText == QLatin1String("(TPicture)")) {
+    picture = ReadSkinPicture(PathOf(file));
+  } else {
+    QImageReader reader(file, bitmap ? "bmp" : "png");
+    reader.setAllocationLimit(kSkinPictureAllocationMb);
+    reader.read(&picture);
+  }
+  if (picture.isNull()) {
+    dialogs_.error(QStringLiteral("Cannot read the picture %1").arg(file));
+    return;
+  }
+  facade_->setProperty(property.toLatin1().constData(), picture);
+  inspector_->Refresh();
+}
+
+bool SkinEditorWindow::Save() {
+  const QString name = saveAs_->text();
+  if (const auto problem = SkinNameProblem(name.toStdString())) {
+    dialogs_.error(QString::fromStdString(*problem));
+    return false;
+  }
+  const fs::path target = folders_.saveRoot / PathOf(name);
+  std::error_code error;
+  if (fs::exists(target / "skin.all", error) &&
+      !dialogs_.confirm(QStringLiteral("Skin \"%1\" allready exists, Overwrite?").arg(name)))
+    return false;
+  try {
+    SkinFolderSave save(folders_.saveRoot, name.toStdString());
+    WritePanelsSkin(MakePanelsSkin(panels_, author_->text(), otherHeader_), save.folder());
+    save.Commit();
+  } catch (const SkinSaveError& e) {
+    dialogs_.error(QString::fromStdString(e.what()));
+    return false;
+  } catch (const skin::SkinWriteError& e) {
+    dialogs_.error(QString::fromStdString(e.what()));
+    return false;
+  }
+  dialogs_.inform(QStringLiteral("Skin \"%1\" Saved.").arg(name));
+  loadedName_ = name;
+  SetModified(false);
+  const QString current = listSkin_->currentItem() ? listSkin_->currentItem()->text() : QString();
+  FillSkinList();
+  const QList<QListWidgetItem*> again = listSkin_->findItems(current, Qt::MatchExactly);
+  if (!again.isEmpty()) listSkin_->setCurrentItem(again.back());
+  return true;
+}
+
+void SkinEditorWindow::SetModified(bool modified) {
+  modified_ = modified;
+  UpdateTitle();
+}
+
+void SkinEditorWindow::UpdateTitle() {
+  setWindowTitle(loadedName_.isEmpty() ? kTitle + QStringLiteral("[*]")
+                                       : kTitle + QStringLiteral(" - ") + loadedName_ +
+                                             QStringLiteral("[*]"));
+  setWindowModified(modified_);
+}
+
+void SkinEditorWindow::closeEvent(QCloseEvent* event) {
+  if (!modified_) return event->accept();
+  const int answer = dialogs_.askToSave(QStringLiteral("The skin has unsaved changes. Save them?"));
+  if (answer < 0 || (answer > 0 && !Save())) return event->ignore();
+  event->accept();
+}
+
+}  // namespace orbelia::editor
