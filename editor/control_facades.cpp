@@ -353,7 +353,7 @@ SliderFacade::SliderFacade(QWidget& control, QObject* parent) : ControlFacade(co
 
 QString SliderFacade::Orientation() const {
   return Slider(control_).orientation() == Qt::Horizontal ? QStringLiteral("trHorizontal")
-                                                           : QStringLiteral("trVertical");
+                                                          : QStringLiteral("trVertical");
 }
 void SliderFacade::SetOrientation(const QString& value) {
   if (value == QLatin1String("trHorizontal")) Slider(control_).setOrientation(Qt::Horizontal);

@@ -46,8 +46,8 @@ DesignPanel BuildPanel(QWidget& host, const skin::WindowTable& table, int top,
   result.background->setObjectName(QString::fromLatin1(table.background));
   result.background->setGeometry(0, 0, table.width, table.height);
   result.background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  result.background->setPixmap(QPixmap::fromImage(
-      QImage(look::picturePath(QString::fromLatin1(table.background)))));
+  result.background->setPixmap(
+      QPixmap::fromImage(QImage(look::picturePath(QString::fromLatin1(table.background)))));
   result.controls.push_back({result.background, ControlKind::Picture});
 
   const bool main = &table == &skin::MainWindowTable();

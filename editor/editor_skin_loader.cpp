@@ -86,7 +86,9 @@ LoadedSkinHeader LoadSkinIntoPanels(const std::filesystem::path& folder, DesignP
     SkinWindow window;
     window.table = panel->table;
     window.control = [panel](const QString& name) { return panel->Find(name); };
-    window.setBackground = [panel](const QImage& picture) { SetPixmap(panel->background, picture); };
+    window.setBackground = [panel](const QImage& picture) {
+      SetPixmap(panel->background, picture);
+    };
     window.setPicture = [&panels](std::string_view name, const QImage& picture) {
       SetPixmap(name == "ImageQuad" ? panels.imageQuad : panels.imageStart, picture);
       return true;
@@ -104,7 +106,8 @@ LoadedSkinHeader LoadSkinIntoPanels(const std::filesystem::path& folder, DesignP
   ApplyMessages(file, *panels.memo);
 
   if (frame != frameBefore) {
-    const skin::Rect bevel = BevelOfSkinBoard({frame.x(), frame.y(), frame.width(), frame.height()});
+    const skin::Rect bevel =
+        BevelOfSkinBoard({frame.x(), frame.y(), frame.width(), frame.height()});
     panels.board->setGeometry(bevel.x, bevel.y, bevel.width, bevel.height);
   }
 

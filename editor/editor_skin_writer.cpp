@@ -78,8 +78,7 @@ class SectionWriter {
     if (key == "FontName") return f.family().toStdString();
     if (key == "FontSize") return std::to_string(skin::SkinFontSize(FontPixels(f)));
     if (key == "FontOrientation") return std::to_string(w_.property("fontOrientation").toInt());
-    if (key == "FontBold")
-      return Flag(f.bold() && !f.italic() && !f.underline() && !f.strikeOut());
+    if (key == "FontBold") return Flag(f.bold() && !f.italic() && !f.underline() && !f.strikeOut());
     return std::nullopt;
   }
 
@@ -148,8 +147,8 @@ PanelsSkin MakePanelsSkin(const DesignPanels& panels, const QString& author,
 
   for (const skin::WriterSlot& slot : skin::WriterSlots()) {
     const DesignPanel* panel = panels.PanelOf(*slot.window);
-    QWidget* w = panel ? panel->Find(QString::fromLatin1(slot.name.data(), slot.name.size()))
-                       : nullptr;
+    QWidget* w =
+        panel ? panel->Find(QString::fromLatin1(slot.name.data(), slot.name.size())) : nullptr;
     if (!w) continue;
     const SectionWriter values(*w, slot, out.pictures);
     skin::SkinSection section = Section(slot.name);

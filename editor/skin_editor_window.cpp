@@ -111,10 +111,8 @@ SkinEditorWindow::SkinEditorWindow(Folders folders, QWidget* parent)
   rightSplitter->setStretchFactor(1, 1);
   rightSplitter->setSizes({152, 500, 121});
 
-  connect(panels_.board, &BoardBevel::PlaceChanged, this, [this] {
-    FitBoard();
-    if (!loading_) SetModified(true);
-  });
+  // Changes the author makes mark the skin modified where they are made; the fit only follows.
+  connect(panels_.board, &BoardBevel::PlaceChanged, this, [this] { FitBoard(); });
   connect(panels_.memo, &QPlainTextEdit::textChanged, this, [this] {
     if (!loading_) SetModified(true);
   });
@@ -297,7 +295,9 @@ void SkinEditorWindow::Select(QWidget* control) {
   if (!control) return;
   facade_ = MakeFacade(*control, KindOf(control));
   connect(facade_.get(), &ControlFacade::Changed, this, [this] {
-    if (selected_ && ShowsInBoardPreview(selected_->objectName())) FitBoard();
+    // A hidden window gets no move or resize events, so the fit runs here as well.
+    if (selected_ == panels_.board || (selected_ && ShowsInBoardPreview(selected_->objectName())))
+      FitBoard();
     SetModified(true);
   });
   inspector_->AddObject(facade_.get(), QStringLiteral("Properties"));
@@ -356,6 +356,7 @@ bool SkinEditorWindow::eventFilter(QObject* watched, QEvent* event) {
       const QPoint shift = mouse->position().toPoint() - grab_;
       control->move(control->pos() + shift);
       control->update();
+      if (control == panels_.board) FitBoard();
       inspector_->Refresh();
       SetModified(true);
       return true;
@@ -372,6 +373,7 @@ bool SkinEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 void SkinEditorWindow::Nudge(int dx, int dy) {
   if (!selected_) return;
   selected_->move(selected_->pos() + QPoint(dx, dy));
+  if (selected_ == panels_.board) FitBoard();
   inspector_->Refresh();
   SetModified(true);
 }
@@ -384,17 +386,17 @@ void SkinEditorWindow::FitBoard() {
   if (board.width() != width || board.height() != width) board.resize(width, width);
   const DesignPanel& main = panels_.main;
   panels_.imageBoard->setGeometry(board.geometry());
-  panels_.imageBoard->setPixmap(QPixmap::fromImage(
-      BoardPreview(main.background->pixmap().toImage(), main.background->pos(), board.geometry(),
-                   panels_.imageQuad->pixmap().toImage())));
+  panels_.imageBoard->setPixmap(
+      QPixmap::fromImage(BoardPreview(main.background->pixmap().toImage(), main.background->pos(),
+                                      board.geometry(), panels_.imageQuad->pixmap().toImage())));
   fitting_ = false;
 }
 
 void SkinEditorWindow::ShowScorePreview() {
   auto* score = qobject_cast<QLabel*>(Control(QStringLiteral("ImageScore")));
   if (!score || HasSkinPicture(*score)) return;
-  score->setPixmap(QPixmap::fromImage(ScorePreview(
-      score->size(), score->font(), score->palette().color(QPalette::WindowText))));
+  score->setPixmap(QPixmap::fromImage(
+      ScorePreview(score->size(), score->font(), score->palette().color(QPalette::WindowText))));
 }
 
 void SkinEditorWindow::EditPicture(const QString& property, const QString& displayText) {
@@ -461,9 +463,9 @@ void SkinEditorWindow::SetModified(bool modified) {
 }
 
 void SkinEditorWindow::UpdateTitle() {
-  setWindowTitle(loadedName_.isEmpty() ? kTitle + QStringLiteral("[*]")
-                                       : kTitle + QStringLiteral(" - ") + loadedName_ +
-                                             QStringLiteral("[*]"));
+  setWindowTitle(loadedName_.isEmpty()
+                     ? kTitle + QStringLiteral("[*]")
+                     : kTitle + QStringLiteral(" - ") + loadedName_ + QStringLiteral("[*]"));
   setWindowModified(modified_);
 }
 

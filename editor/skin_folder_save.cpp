@@ -41,8 +41,7 @@ SkinFolderSave::SkinFolderSave(fs::path root, const std::string& name) {
                fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
       if (error) {
         fs::remove_all(work_, error);
-        throw SkinSaveError("Cannot copy " + entry.path().filename().string() + " of skin " +
-                            name);
+        throw SkinSaveError("Cannot copy " + entry.path().filename().string() + " of skin " + name);
       }
     }
   }

@@ -65,7 +65,7 @@ struct WriterSlot {
   const WindowTable* window;
   std::string_view name;
   SkinKind kind;
-  bool imageOnly = false;  // ImageQuad, ImageStart
+  bool imageOnly = false;             // ImageQuad, ImageStart
   const ControlSpec* spec = nullptr;  // null for the background and the held pictures
 };
 std::span<const WriterSlot> WriterSlots();

@@ -28,10 +28,10 @@ bool ReadCommandLine(int argc, char** argv, int& status) {
   orbelia::AcceptQtOptions(parser);
   status = 0;
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-    const QString reason = parser.positionalArguments().isEmpty()
-                               ? parser.errorText()
-                               : QStringLiteral("Unexpected argument '%1'.")
-                                     .arg(parser.positionalArguments().first());
+    const QString reason =
+        parser.positionalArguments().isEmpty()
+            ? parser.errorText()
+            : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
     std::fprintf(stderr, "skinmaker: %s\nTry 'skinmaker --help' for more information.\n",
                  qPrintable(reason));
     status = 2;
@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
   QToolTip::setPalette(tips);
 
   orbelia::editor::SkinEditorWindow::Folders folders;
-  folders.skinRoots = {QDir(orbelia::ShippedDataFolder(QStringLiteral("Skins"))).absolutePath().toStdString(),
-                       orbelia::PlayerDataFolder(QStringLiteral("Skins")).toStdString()};
+  folders.skinRoots = {
+      QDir(orbelia::ShippedDataFolder(QStringLiteral("Skins"))).absolutePath().toStdString(),
+      orbelia::PlayerDataFolder(QStringLiteral("Skins")).toStdString()};
   folders.saveRoot = folders.skinRoots.back();
   orbelia::editor::SkinEditorWindow window(folders);
   window.show();

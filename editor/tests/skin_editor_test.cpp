@@ -55,10 +55,11 @@ class SkinEditorTest : public ::testing::Test {
         .askToSave = [this](const QString&) { return closeAnswer_; },
         .inform = [this](const QString& text) { reports_ << text; },
         .error = [this](const QString& text) { errors_ << text; },
-        .openPicture = [this](const QString& filter) {
-          filters_ << filter;
-          return pictureToOpen_;
-        },
+        .openPicture =
+            [this](const QString& filter) {
+              filters_ << filter;
+              return pictureToOpen_;
+            },
     });
     return window;
   }
@@ -194,9 +195,9 @@ TEST_F(SkinEditorTest, AMovedRecaptionedControlIsWhatTheGameShowsFromTheSavedSki
   QFile json(dump);
   ASSERT_TRUE(json.open(QIODevice::ReadOnly));
   const QJsonObject all = QJsonDocument::fromJson(json.readAll()).object();
-  EXPECT_TRUE(all.value(QStringLiteral("error")).isNull()) << all.value("error").toString().toStdString();
-  const QJsonObject shown =
-      all["windows"].toObject()["TForm1"].toObject()["BtnRestart"].toObject();
+  EXPECT_TRUE(all.value(QStringLiteral("error")).isNull())
+      << all.value("error").toString().toStdString();
+  const QJsonObject shown = all["windows"].toObject()["TForm1"].toObject()["BtnRestart"].toObject();
   EXPECT_EQ(shown["left"].toInt(), before.x() + 20);
   EXPECT_EQ(shown["top"].toInt(), before.y() + 10);
   EXPECT_EQ(shown["caption"].toString(), QStringLiteral("Od nowa!"));
@@ -230,7 +231,8 @@ TEST_F(SkinEditorTest, TheInspectorListsWhatASkinCarriesAndGivesPicturesAnEditBu
   EXPECT_EQ(w().Inspector().DisplayText(QStringLiteral("Picture")), QStringLiteral("(TPicture)"));
   EXPECT_FALSE(w().Inspector().ItemPaths().contains(QStringLiteral("ShowHint")));
   w().Select(&Control("SliderBallSpeed"));
-  EXPECT_EQ(w().Inspector().DisplayText(QStringLiteral("ImageHRuler")), QStringLiteral("(TBitmap)"));
+  EXPECT_EQ(w().Inspector().DisplayText(QStringLiteral("ImageHRuler")),
+            QStringLiteral("(TBitmap)"));
 }
 
 TEST_F(SkinEditorTest, TheBoardFrameSnapsAndItsPreviewFollowsTheBackground) {
@@ -282,8 +284,7 @@ TEST_F(SkinEditorTest, OnlyALeftDragWithoutModifiersMovesAControl) {
   EXPECT_EQ(button.pos(), start);
   // Shift ends the drag for good, even when it is let go.
   Mouse(button, QEvent::MouseButtonPress, QPoint(4, 4), Qt::LeftButton, Qt::LeftButton);
-  Mouse(button, QEvent::MouseMove, QPoint(20, 4), Qt::NoButton, Qt::LeftButton,
-        Qt::ShiftModifier);
+  Mouse(button, QEvent::MouseMove, QPoint(20, 4), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
   Mouse(button, QEvent::MouseMove, QPoint(30, 4), Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(button.pos(), start);
   EXPECT_FALSE(w().IsModified());
@@ -337,9 +338,10 @@ TEST_F(SkinEditorTest, SavingOverASkinAsksAndKeepsItsOtherFiles) {
 TEST_F(SkinEditorTest, AnAuthorLateInTheHeaderIsIgnoredAndOnlyFifteenMessagesLoad) {
   const fs::path folder = playerSkins_ / "Late";
   fs::create_directories(folder);
-  std::ofstream(folder / "skin.all")
-      << "Version=1\r\nA\r\nB\r\nC\r\nD\r\nE\r\nAutor=Late\r\n[Messages]\r\n2=Inna wiadomość\r\n"
-         "16=Nigdzie\r\n";
+  // UTF-8 by its byte-order mark.
+  std::ofstream(folder / "skin.all") << "\xEF\xBB\xBFVersion=1\r\nA\r\nB\r\nC\r\nD\r\nE\r\nAutor="
+                                        "Late\r\n[Messages]\r\n2=Inna wiadomość\r\n"
+                                        "16=Nigdzie\r\n";
   window_ = MakeWindow();
   w().AuthorBox().setText(QStringLiteral("Before"));
   ASSERT_TRUE(w().LoadSkin(QStringLiteral("Late"))) << errors_.join(' ').toStdString();

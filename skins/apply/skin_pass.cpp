@@ -59,8 +59,7 @@ bool IsDisplayLabel(std::string_view name) {
 }
 
 // What each kind of control takes from its section; the rest is passed over.
-const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view name,
-                                            bool editor) {
+const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view name, bool editor) {
   static const std::set<std::string_view> picture{"Left",   "Top",  "Width",
                                                   "Height", "Hint", "Image"};
   static const std::set<std::string_view> button{

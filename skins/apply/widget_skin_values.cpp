@@ -31,7 +31,8 @@ int32_t SkinValueOfColor(const QColor& c) {
 
 int32_t SkinFontColor(const QWidget& w) {
   const QVariant given = w.property("fontColor");
-  return given.isValid() ? given.toInt() : SkinValueOfColor(w.palette().color(QPalette::WindowText));
+  return given.isValid() ? given.toInt()
+                         : SkinValueOfColor(w.palette().color(QPalette::WindowText));
 }
 
 void SetSkinFontColor(QWidget& w, int32_t value) {
