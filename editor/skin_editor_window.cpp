@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRubberBand>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
@@ -288,16 +289,28 @@ void SkinEditorWindow::HookUpPanels() {
   comboComp_->setCurrentIndex(-1);
 }
 
+void SkinEditorWindow::ShowSelection() {
+  if (!selection_) selection_ = new QRubberBand(QRubberBand::Rectangle, host_);
+  if (!selected_ || selected_->isHidden() || !selected_->parentWidget()) return selection_->hide();
+  const QWidget* panel = selected_->parentWidget();
+  selection_->setGeometry(
+      QRect(panel->mapTo(host_, selected_->pos()), selected_->size()).adjusted(-2, -2, 2, 2));
+  selection_->show();
+  selection_->raise();
+}
+
 void SkinEditorWindow::Select(QWidget* control) {
   inspector_->Clear();
   facade_.reset();
   selected_ = control;
+  ShowSelection();
   if (!control) return;
   facade_ = MakeFacade(*control, KindOf(control));
   connect(facade_.get(), &ControlFacade::Changed, this, [this] {
     // A hidden window gets no move or resize events, so the fit runs here as well.
     if (selected_ == panels_.board || (selected_ && ShowsInBoardPreview(selected_->objectName())))
       FitBoard();
+    ShowSelection();
     SetModified(true);
   });
   inspector_->AddObject(facade_.get(), QStringLiteral("Properties"));
@@ -357,6 +370,7 @@ bool SkinEditorWindow::eventFilter(QObject* watched, QEvent* event) {
       control->move(control->pos() + shift);
       control->update();
       if (control == panels_.board) FitBoard();
+      ShowSelection();
       inspector_->Refresh();
       SetModified(true);
       return true;
@@ -374,6 +388,7 @@ void SkinEditorWindow::Nudge(int dx, int dy) {
   if (!selected_) return;
   selected_->move(selected_->pos() + QPoint(dx, dy));
   if (selected_ == panels_.board) FitBoard();
+  ShowSelection();
   inspector_->Refresh();
   SetModified(true);
 }

@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRubberBand;
 class QScrollArea;
 
 namespace orbelia::editor {
@@ -77,6 +78,8 @@ class SkinEditorWindow : public QWidget {
   void ShowScorePreview();
   void EditPicture(const QString& property, const QString& displayText);
   void Nudge(int dx, int dy);
+  // The frame around the selected control follows it.
+  void ShowSelection();
   void SetModified(bool modified);
   void UpdateTitle();
   void UseSkinFont(const std::filesystem::path& folder);
@@ -95,6 +98,7 @@ class SkinEditorWindow : public QWidget {
   DesignPanels panels_;
   std::unique_ptr<ControlFacade> facade_;
   QWidget* selected_ = nullptr;
+  QRubberBand* selection_ = nullptr;
   std::vector<std::string> otherHeader_;
   QString loadedName_;
   bool modified_ = false;
