@@ -84,6 +84,11 @@ nlohmann::json DumpControl(const skin::ControlSpec& spec, const QWidget& w) {
   } else if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)) {
     AddFont(j, w);
     j["color"] = SkinBaseColor(w);
+    if (const auto* list = qobject_cast<const QComboBox*>(&w)) {
+      nlohmann::json items = nlohmann::json::array();
+      for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+      j["items"] = items;
+    }
   } else if (const auto* l = qobject_cast<const QLabel*>(&w)) {
     if (spec.kind == ControlKind::Picture) {
       j["image"] = !l->pixmap().isNull();

@@ -17,19 +17,22 @@ if(DEFINED INSTALL_FROM)
   endif()
   set(PROGRAM ${prefix}/bin/orbelia)
 
-  set(expected bin/orbelia bin/orbelia-cli bin/skins-cli bin/orbelia-scores
+  set(expected bin/orbelia bin/orbelia-cli bin/skins-cli bin/orbelia-scores bin/skinmaker
                lib/systemd/system/orbelia-scores.service
       share/orbelia/Balls/Kontrast.png share/orbelia/Balls/Pastele.png
       share/orbelia/Skins/Domyślna/skin.all share/orbelia/Skins/English/skin.all
       share/orbelia/Skins/Morska/skin.all
-      share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml)
+      share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+      share/applications/${APP_ID}.Skinmaker.desktop
+      share/metainfo/${APP_ID}.Skinmaker.metainfo.xml
+      share/icons/hicolor/256x256/apps/${APP_ID}.Skinmaker.png)
   foreach(path IN LISTS expected)
     if(NOT EXISTS ${prefix}/${path})
       message(SEND_ERROR "not installed: ${path}")
     endif()
   endforeach()
-  # The two tools run from the prefix too.
-  foreach(tool orbelia-cli skins-cli orbelia-scores)
+  # The other programs run from the prefix too.
+  foreach(tool orbelia-cli skins-cli orbelia-scores skinmaker)
     execute_process(COMMAND ${prefix}/bin/${tool} --help INPUT_FILE /dev/null OUTPUT_QUIET
                     RESULT_VARIABLE failed)
     if(failed)
