@@ -74,8 +74,12 @@ TEST(ShippedSkins, TheDefaultSkinChangesNothing) {
 
   RunningProgram skinned(kShipped);
   ASSERT_TRUE(skinned.Apply(kDefault).isEmpty());
-  const nlohmann::json d = skinned.Dump();
-  EXPECT_EQ(d["windows"], builtIn["windows"]);
+  nlohmann::json d = skinned.Dump();
+  // The two programs list different skin folders; everything else must match.
+  d["windows"]["TFrmSet"]["SkinList"].erase("items");
+  nlohmann::json expected = builtIn;
+  expected["windows"]["TFrmSet"]["SkinList"].erase("items");
+  EXPECT_EQ(d["windows"], expected["windows"]);
   EXPECT_EQ(d["board"], builtIn["board"]) << "the frame stands where the built-in look puts it";
   EXPECT_EQ(d["cellSize"], builtIn["cellSize"]);
   EXPECT_EQ(d["messages"], builtIn["messages"]);
