@@ -34,7 +34,7 @@ constexpr int kBoardStartDelayMs = 100;
 }  // namespace
 
 TForm1::TForm1(GameSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    : ShapedWindow(nullptr, Qt::Window | Qt::FramelessWindowHint),
       session_(session),
       game_(session.game()) {
   setObjectName(QStringLiteral("TForm1"));
@@ -42,8 +42,7 @@ TForm1::TForm1(GameSession& session)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 
-  background_ = QImage(look::picturePath(look::kMainBackground))
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  SetBackground(QImage(look::picturePath(look::kMainBackground)));
   cellTile_ = QImage(look::picturePath(look::kCellTile));
   blast_ = QImage(look::picturePath(look::kBlast));
   setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
@@ -209,25 +208,13 @@ void TForm1::ZrobPlansze(bool margin) {
 void TForm1::DXDrawInitialize() {
   BoardArt art;
   art.cellSize = game_.state.CellSize;
-  art.background = ComposeBoardBackground(background_, board_, cellTile_, art.cellSize);
+  art.background = ComposeBoardBackground(Background(), board_, cellTile_, art.cellSize);
   art.sprites = MakeBoardSprites(ballImages_, cellTile_.width(), blast_);
   dxdraw_->setGeometry(board_);
   dxdraw_->Initialize(std::move(art));
   // Pobierzorbelia ends by clearing the travel of every cell.
   for (int i = 1; i <= kCellCount; ++i) game_.state.BoardGrid[i].moving = 0;
   game_.surfaceReady = dxdraw_->Ready();
-}
-
-void TForm1::SetBackground(const QImage& picture) {
-  // The window keeps its size: a picture of another size is drawn from the top left.
-  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
-  whole.fill(Qt::transparent);
-  QPainter p(&whole);
-  p.drawImage(0, 0, picture);
-  p.end();
-  background_ = whole;
-  if (isVisible()) ShowShape();
-  update();
 }
 
 void TForm1::RestartBoardDisplay(bool adjust) {
@@ -315,55 +302,14 @@ void TForm1::BtnHide2Click() {
   showMinimized();
 }
 
-void TForm1::AddCompanionWindow(QWidget* window) {
-  companions_.emplace_back(window);
-}
-
 QWidget* TForm1::Control(const QString& name) const {
   if (QWidget* own = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
   return bonusView_->Control(name);
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(event->rect(), Qt::transparent);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(event->rect().topLeft(), background_, event->rect());
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  ShowShape();
-}
-
-void TForm1::ShowShape() {
-  if (FullScreen()) return;
-  ShapeWindowFromPng(*this, background_);
-}
-
-void TForm1::mousePressEvent(QMouseEvent* event) {
-  // Only the background picture drags: a press that a label lets through does not.
-  if (childAt(event->position().toPoint()))
-    drag_.Cancel();
-  else
-    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
-}
-
-void TForm1::mouseMoveEvent(QMouseEvent* event) {
-  if (FullScreen()) return;
-  if (const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint())) DragTo(*to);
-}
-
-void TForm1::DragTo(QPoint position) {
-  move(position);
-  for (const QPointer<QWidget>& w : companions_)
-    if (w) w->move(pos());
-}
-
 void TForm1::BoardPressed() {
   // A hand that jitters while playing never moves the window.
-  drag_.Cancel();
+  CancelDrag();
 }
 
 void TForm1::BoardReleased(QPoint pos) {

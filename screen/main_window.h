@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ball_pictures.h"
-#include "controls/window_drag.h"
+#include "controls/shaped_window.h"
 #include "game_session.h"
 #include "main_controls.h"
 #include "score_list_picture.h"
@@ -33,7 +33,7 @@ class KeyFocus;
 class ModelTimers;
 class ScoreList;
 
-class TForm1 : public QWidget, private SessionView {
+class TForm1 : public ShapedWindow, private SessionView {
   Q_OBJECT
  public:
   // FormCreate: cuts the ball pictures, lays out the board, sets the application title and
@@ -80,14 +80,12 @@ class TForm1 : public QWidget, private SessionView {
   // built-in ball strip, SetImageStart).
   QRect BoardFrameRect() const { return board_; }
   void SetBoardFrameRect(QRect frame) { board_ = frame; }
-  void SetBackground(const QImage& picture);
   void SetCellTile(const QImage& picture) { cellTile_ = picture; }
   // After a skin: the cell size from the frame (moved out by the margin when `adjust`), then the
   // board display started again on the new pictures.
   void RestartBoardDisplay(bool adjust);
 
   // Windows that follow the main window when it is dragged (player and settings windows).
-  void AddCompanionWindow(QWidget* window);
 
   // A control by its name, or null (bonus panel controls included).
   QWidget* Control(const QString& name) const;
@@ -105,7 +103,6 @@ class TForm1 : public QWidget, private SessionView {
   // the text for the player's message box.
   bool WybGrafChange(const QString& choice);
   QRect BoardRect() const { return board_; }
-  const QImage& Background() const { return background_; }
 
  signals:
   void SettingsRequested();
@@ -118,11 +115,10 @@ class TForm1 : public QWidget, private SessionView {
   void Activated();
 
  protected:
+  // In full screen the window keeps its rectangle and stays where it is.
+  bool Shaped() const override { return !FullScreen(); }
+  bool Draggable() const override { return !FullScreen(); }
   bool focusNextPrevChild(bool next) override;
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -135,13 +131,10 @@ class TForm1 : public QWidget, private SessionView {
   void SyncScoreListControls();
   void BoardPressed();
   void BoardReleased(QPoint pos);
-  void DragTo(QPoint position);
-  void ShowShape();
   bool RunFrame();
 
   GameSession& session_;
   Game& game_;
-  QImage background_;
   QImage cellTile_;
   QImage blast_;
   QImage imageStart_;
@@ -158,8 +151,6 @@ class TForm1 : public QWidget, private SessionView {
   HelpWindow* help_ = nullptr;                   // a window of its own, owned here
   KeyFocus* focus_ = nullptr;
   std::unique_ptr<FullScreenHost> fullScreen_;
-  WindowDrag drag_;
-  std::vector<QPointer<QWidget>> companions_;
   int shownGlyph_[3] = {-2, -2, -2};
   bool closing_ = false;
   ScoreList* scoreList_ = nullptr;

@@ -18,7 +18,7 @@
 namespace orbelia {
 
 TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : ShapedWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       session_(session),
       sounds_(sounds),
       scores_(scores) {
@@ -28,8 +28,7 @@ TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
   setFixedSize(table.width, table.height);
   setAttribute(Qt::WA_TranslucentBackground);
   look::initBuiltinLook();
-  background_ = QImage(look::picturePath(look::kSettingsBackground))
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  SetBackground(QImage(look::picturePath(look::kSettingsBackground)));
   for (const skin::ControlSpec& spec : table.controls) BuildControl(*this, spec);
   slider_ =
       findChild<PictureSlider*>(QStringLiteral("SliderBallSpeed"), Qt::FindDirectChildrenOnly);
@@ -117,50 +116,6 @@ void TFrmSet::ShowAt(QPoint topLeft) {
   show();
   raise();
   activateWindow();
-}
-
-void TFrmSet::AddCompanionWindow(QWidget* window) {
-  companions_.emplace_back(window);
-}
-
-void TFrmSet::SetBackground(const QImage& picture) {
-  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
-  whole.fill(Qt::transparent);
-  QPainter p(&whole);
-  p.drawImage(0, 0, picture);
-  p.end();
-  background_ = whole;
-  if (isVisible()) ShapeWindowFromPng(*this, background_);
-  update();
-}
-
-void TFrmSet::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(event->rect(), Qt::transparent);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(event->rect().topLeft(), background_, event->rect());
-}
-
-void TFrmSet::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  ShapeWindowFromPng(*this, background_);
-}
-
-void TFrmSet::mousePressEvent(QMouseEvent* event) {
-  // Only the background picture drags.
-  if (childAt(event->position().toPoint()))
-    drag_.Cancel();
-  else
-    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
-}
-
-void TFrmSet::mouseMoveEvent(QMouseEvent* event) {
-  const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint());
-  if (!to) return;
-  move(*to);
-  for (const QPointer<QWidget>& w : companions_)
-    if (w) w->move(pos());
 }
 
 }  // namespace orbelia

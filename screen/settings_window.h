@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "controls/window_drag.h"
+#include "controls/shaped_window.h"
 #include "game_session.h"
 
 class QComboBox;
@@ -22,7 +22,7 @@ class ScoreList;
 class SoundList;
 class TVtPngButton;
 
-class TFrmSet : public QWidget, private SessionView {
+class TFrmSet : public ShapedWindow, private SessionView {
   Q_OBJECT
  public:
   // Created hidden. Everything given must outlive the window.
@@ -39,15 +39,10 @@ class TFrmSet : public QWidget, private SessionView {
   void BtnSGrafikErrorClick();
 
   // Windows moved to this window's place when it is dragged (the player and main windows).
-  void AddCompanionWindow(QWidget* window);
   QWidget* Control(const QString& name) const;
-  // A skin's background picture (drawn from the top left; the window keeps its size and shape
-  // follows the picture).
-  void SetBackground(const QImage& picture);
   QComboBox* BallsList() const { return balls_; }
   QComboBox* SkinList() const { return skins_; }
   PictureSlider* Slider() const { return slider_; }
-  const QImage& Background() const { return background_; }
 
  signals:
   void AboutRequested();
@@ -58,11 +53,6 @@ class TFrmSet : public QWidget, private SessionView {
   void SkinChosen(int index);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
  private:
   void StateChanged() override { Refresh(); }
   void ConnectControls();
@@ -71,12 +61,9 @@ class TFrmSet : public QWidget, private SessionView {
   GameSession& session_;
   SoundList& sounds_;
   ScoreList& scores_;
-  QImage background_;
   PictureSlider* slider_ = nullptr;
   QComboBox* balls_ = nullptr;
   QComboBox* skins_ = nullptr;
-  WindowDrag drag_;
-  std::vector<QPointer<QWidget>> companions_;
 };
 
 }  // namespace orbelia

@@ -35,7 +35,7 @@ QString Utf8(const std::string& text) {
 }  // namespace
 
 TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& photos)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : ShapedWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       choosePhotoFile([](QWidget& parent, const QString& filter) {
         return QFileDialog::getOpenFileName(&parent, QString(), QString(), filter);
       }),
@@ -48,8 +48,7 @@ TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& pho
   setFixedSize(table.width, table.height);
   setAttribute(Qt::WA_TranslucentBackground);
   look::initBuiltinLook();
-  background_ = QImage(look::picturePath(look::kPlayerBackground))
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  SetBackground(QImage(look::picturePath(look::kPlayerBackground)));
   for (const skin::ControlSpec& spec : table.controls) BuildControl(*this, spec);
 
   auto button = [this](const QString& name) {
@@ -142,7 +141,7 @@ void TFormUser::Refresh() {
   } else if (!roster_.visible() && isVisible()) {
     hide();
     // Back to the board: the main window (the first companion) takes the keys again.
-    for (const QPointer<QWidget>& w : companions_) {
+    for (const QPointer<QWidget>& w : Companions()) {
       if (w && w->isVisible()) {
         w->activateWindow();
         break;
@@ -179,52 +178,8 @@ void TFormUser::UserImageChangeClick() {
   userPhoto_->setPixmap(QPixmap::fromImage(photo_));
 }
 
-void TFormUser::AddCompanionWindow(QWidget* window) {
-  companions_.emplace_back(window);
-}
-
 QWidget* TFormUser::Control(const QString& name) const {
   return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
-void TFormUser::SetBackground(const QImage& picture) {
-  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
-  whole.fill(Qt::transparent);
-  QPainter p(&whole);
-  p.drawImage(0, 0, picture);
-  p.end();
-  background_ = whole;
-  if (isVisible()) ShapeWindowFromPng(*this, background_);
-  update();
-}
-
-void TFormUser::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(event->rect(), Qt::transparent);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(event->rect().topLeft(), background_, event->rect());
-}
-
-void TFormUser::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  ShapeWindowFromPng(*this, background_);
-}
-
-void TFormUser::mousePressEvent(QMouseEvent* event) {
-  // Only the background picture drags.
-  if (childAt(event->position().toPoint()))
-    drag_.Cancel();
-  else
-    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
-}
-
-void TFormUser::mouseMoveEvent(QMouseEvent* event) {
-  const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint());
-  if (!to) return;
-  move(*to);
-  for (const QPointer<QWidget>& w : companions_)
-    if (w) w->move(pos());
 }
 
 bool TFormUser::eventFilter(QObject* watched, QEvent* event) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "controls/window_drag.h"
+#include "controls/shaped_window.h"
 #include "game_session.h"
 #include "player_screen.h"
 
@@ -24,7 +24,7 @@ class PhotoStore;
 class PlayerRoster;
 class TVtPngButton;
 
-class TFormUser : public QWidget, public PlayerScreen, private SessionView {
+class TFormUser : public ShapedWindow, public PlayerScreen, private SessionView {
   Q_OBJECT
  public:
   // Builds the controls from the window's table and the country box with its flags, centred on
@@ -48,21 +48,13 @@ class TFormUser : public QWidget, public PlayerScreen, private SessionView {
   std::function<QString(QWidget& parent, const QString& filter)> choosePhotoFile;
 
   // The main window, moved to this window's place when it is dragged; likewise the others.
-  void AddCompanionWindow(QWidget* window);
   QWidget* Control(const QString& name) const;
-  // A skin's background picture (drawn from the top left; the window keeps its size and shape
-  // follows the picture).
-  void SetBackground(const QImage& picture);
 
  signals:
   // The settings window is to be shown at the main window's place.
   void SettingsRequested();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -74,7 +66,6 @@ class TFormUser : public QWidget, public PlayerScreen, private SessionView {
   GameSession& session_;
   PlayerRoster& roster_;
   PhotoStore& photos_;
-  QImage background_;
   QImage photo_;
   TVtPngButton* users_[6] = {};   // slots 1..5
   TVtPngButton* levels_[4] = {};  // tags 1..3
@@ -83,8 +74,6 @@ class TFormUser : public QWidget, public PlayerScreen, private SessionView {
   QComboBox* country_ = nullptr;
   QLabel* userPhoto_ = nullptr;
   QLabel* imagePhoto_ = nullptr;
-  WindowDrag drag_;
-  std::vector<QPointer<QWidget>> companions_;
 };
 
 }  // namespace orbelia

@@ -1,0 +1,47 @@
+// A frameless window drawn by its background picture: it paints the picture, takes its outline
+// from the picture's transparency when shown, and a press on the picture itself (not on a
+// control) drags it, taking its companion windows along.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "controls/window_drag.h"
+
+namespace orbelia {
+
+class ShapedWindow : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+
+  // The window keeps its size: a picture of another size is drawn from the top left.
+  void SetBackground(const QImage& picture);
+  const QImage& Background() const { return background_; }
+  // Windows that stand over this one and move with it.
+  void AddCompanionWindow(QWidget* window);
+
+ protected:
+  // False while the window must keep its rectangle (the main window in full screen).
+  virtual bool Shaped() const { return true; }
+  virtual bool Draggable() const { return true; }
+  const std::vector<QPointer<QWidget>>& Companions() const { return companions_; }
+  // A press that must not start a drag (on the board, say).
+  void CancelDrag() { drag_.Cancel(); }
+  // Takes the outline from the picture now, when shaped.
+  void Reshape();
+
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QImage background_;
+  WindowDrag drag_;
+  std::vector<QPointer<QWidget>> companions_;
+};
+
+}  // namespace orbelia

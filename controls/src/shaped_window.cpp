@@ -1,0 +1,59 @@
+#include "controls/shaped_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/bit_to_frm.h"
+
+namespace orbelia {
+
+void ShapedWindow::SetBackground(const QImage& picture) {
+  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  QPainter p(&whole);
+  p.drawImage(0, 0, picture);
+  p.end();
+  background_ = whole;
+  if (isVisible()) Reshape();
+  update();
+}
+
+void ShapedWindow::AddCompanionWindow(QWidget* window) {
+  companions_.emplace_back(window);
+}
+
+void ShapedWindow::Reshape() {
+  if (Shaped()) ShapeWindowFromPng(*this, background_);
+}
+
+void ShapedWindow::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(event->rect(), Qt::transparent);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(event->rect().topLeft(), background_, event->rect());
+}
+
+void ShapedWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Reshape();
+}
+
+void ShapedWindow::mousePressEvent(QMouseEvent* event) {
+  // Only the background picture drags: a press that a label lets through does not.
+  if (childAt(event->position().toPoint()))
+    drag_.Cancel();
+  else
+    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
+}
+
+void ShapedWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!Draggable()) return;
+  const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint());
+  if (!to) return;
+  move(*to);
+  for (const QPointer<QWidget>& w : companions_)
+    if (w) w->move(pos());
+}
+
+}  // namespace orbelia
