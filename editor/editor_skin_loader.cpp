@@ -93,15 +93,8 @@ LoadedSkinHeader LoadSkinIntoPanels(const std::filesystem::path& folder, DesignP
       SetPixmap(name == "ImageQuad" ? panels.imageQuad : panels.imageStart, picture);
       return true;
     };
-    // Only the main panel's pass sets the frame; the others would set the same values.
-    QRect ignored = frame;
-    if (panel != &panels.main) {
-      SkinPass other(file, folder, messages, ignored);
-      other.SetEditorKeys(true);
-      other.Apply(window);
-    } else {
-      pass.Apply(window);
-    }
+    // [Board] sets the frame in each pass, to the same values.
+    pass.Apply(window);
   }
   ApplyMessages(file, *panels.memo);
 
