@@ -8,9 +8,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstring>
 
 #include <chrono>
 #include <cmath>
@@ -27,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 // Built-in layout: the board's top-left inside the window, the cell size and margin.
 constexpr int kBoardLeft = 219, kBoardTop = 126, kCell = 56, kMargin = 8;
+// The middle of the player window's play button; that window stands over the main window at start.
+constexpr int kPlayX = 824 + 90, kPlayY = 544 + 65;
 
 double CpuSeconds(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -51,7 +55,16 @@ long RssKilobytes(pid_t pid) {
   return -1;
 }
 
-// Waits for the first 1024 x 768 top-level window to be mapped; returns it or 0.
+// Whether the window is the player window, which has the main window's size.
+bool IsPlayerWindow(Display* d, Window w) {
+  char* name = nullptr;
+  const bool player = XFetchName(d, w, &name) && name && std::strcmp(name, "Wybierz Gracza") == 0;
+  if (name) XFree(name);
+  return player;
+}
+
+// Waits for the main window (the first 1024 x 768 top-level window that is not the player
+// window) to be mapped; returns it or 0.
 Window WaitForMainWindow(Display* d, double timeoutSeconds) {
   const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
   while (Clock::now() < deadline) {
@@ -60,7 +73,8 @@ Window WaitForMainWindow(Display* d, double timeoutSeconds) {
       XNextEvent(d, &e);
       if (e.type != MapNotify) continue;
       XWindowAttributes a;
-      if (XGetWindowAttributes(d, e.xmap.window, &a) && a.width == 1024 && a.height == 768)
+      if (XGetWindowAttributes(d, e.xmap.window, &a) && a.width == 1024 && a.height == 768 &&
+          !IsPlayerWindow(d, e.xmap.window))
         return e.xmap.window;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -90,6 +104,18 @@ bool FindBall(Display* d, Window w, int* x, int* y) {
   }
   XDestroyImage(img);
   return found;
+}
+
+// A real left click at (x, y) of window w, through XTest.
+void Click(Display* d, Window w, int x, int y) {
+  XTestFakeMotionEvent(d, -1, 0, 0, CurrentTime);
+  Window child;
+  int rx = 0, ry = 0;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XSync(d, False);
 }
 
 unsigned long BoardChecksum(Display* d, Window w) {
@@ -150,6 +176,11 @@ int main(int argc, char** argv) {
 
   std::this_thread::sleep_until(start + std::chrono::seconds(5));
   std::printf("resident memory after 5 s: %.1f MB\n", RssKilobytes(pid) / 1024.0);
+  // Past the player window to the board, which takes the focus again.
+  Click(d, w, kPlayX, kPlayY);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
 
   double before = CpuSeconds(pid);
   double serverBefore = server > 0 ? CpuSeconds(server) : 0;
@@ -159,14 +190,7 @@ int main(int argc, char** argv) {
 
   int x = 0, y = 0;
   if (FindBall(d, w, &x, &y)) {
-    XTestFakeMotionEvent(d, -1, 0, 0, CurrentTime);
-    Window child;
-    int rx = 0, ry = 0;
-    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
-    XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XSync(d, False);
+    Click(d, w, x, y);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const unsigned long a = BoardChecksum(d, w);
     std::this_thread::sleep_for(std::chrono::milliseconds(130));
