@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "skin_list.h"
 #include "skin_name.h"
 #include "skin_pass.h"
+#include "widget_skin_values.h"
 
 namespace orbelia::editor {
 
@@ -60,6 +62,11 @@ SkinEditorWindow::Dialogs DefaultDialogs(QWidget* parent) {
   d.error = [parent](const QString& text) { QMessageBox::critical(parent, kTitle, text); };
   d.openPicture = [parent](const QString& filter) {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+  };
+  d.chooseFont = [parent](const QFont& current) -> std::optional<QFont> {
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, current, parent);
+    return chosen ? std::optional<QFont>(font) : std::nullopt;
   };
   return d;
 }
@@ -140,6 +147,7 @@ void SkinEditorWindow::SetDialogs(Dialogs dialogs) {
   if (!dialogs_.inform) dialogs_.inform = defaults.inform;
   if (!dialogs_.error) dialogs_.error = defaults.error;
   if (!dialogs_.openPicture) dialogs_.openPicture = defaults.openPicture;
+  if (!dialogs_.chooseFont) dialogs_.chooseFont = defaults.chooseFont;
 }
 
 void SkinEditorWindow::BuildRightColumn() {
@@ -168,13 +176,19 @@ void SkinEditorWindow::BuildRightColumn() {
           [](const QString& name) { return InspectorShowsProperty(name.toStdString()); },
       .afterItemCreate =
           [](const QString&, const QString& display) {
-            const bool picture = display == QLatin1String("(TBitmap)") ||
-                                 display == QLatin1String("(TPngImage)") ||
-                                 display == QLatin1String("(TPicture)");
+            // Pictures come from files, a font's family and style from the font dialog.
+            const bool picture =
+                display == QLatin1String("(TBitmap)") || display == QLatin1String("(TPngImage)") ||
+                display == QLatin1String("(TPicture)") || display == QLatin1String("(TFont)");
             return picture ? PropertyInspector::EditButton | PropertyInspector::FixedEdit : 0;
           },
-      .itemEdit = [this](const QString& name,
-                         const QString& display) { EditPicture(name, display); },
+      .itemEdit =
+          [this](const QString& name, const QString& display) {
+            if (display == QLatin1String("(TFont)"))
+              EditFont();
+            else
+              EditPicture(name, display);
+          },
   });
   layout3->addWidget(inspector_);
   comboComp_ = new QComboBox(panel3);
@@ -438,6 +452,19 @@ void SkinEditorWindow::EditPicture(const QString& property, const QString& displ
   }
   facade_->setProperty(property.toLatin1().constData(), picture);
   inspector_->Refresh();
+}
+
+void SkinEditorWindow::EditFont() {
+  if (!selected_ || !facade_) return;
+  const std::optional<QFont> font = dialogs_.chooseFont(selected_->font());
+  if (!font) return;
+  // The pixel height stays the unit the skin carries.
+  QFont chosen = *font;
+  if (chosen.pixelSize() <= 0) chosen.setPixelSize(FontPixels(chosen));
+  selected_->setFont(chosen);
+  selected_->update();
+  inspector_->Refresh();
+  SetModified(true);
 }
 
 bool SkinEditorWindow::Save() {

@@ -3,10 +3,12 @@
 // left. Pressing a control selects it and drags it; the arrow keys nudge it.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ class SkinEditorWindow : public QWidget {
     std::function<void(const QString& text)> inform;
     std::function<void(const QString& text)> error;
     std::function<QString(const QString& filter)> openPicture;  // empty: cancelled
+    // A font for the selected control, starting from its own; nothing when cancelled.
+    std::function<std::optional<QFont>(const QFont& current)> chooseFont;
   };
 
   explicit SkinEditorWindow(Folders folders, QWidget* parent = nullptr);
@@ -77,6 +81,7 @@ class SkinEditorWindow : public QWidget {
   void FitBoard();
   void ShowScorePreview();
   void EditPicture(const QString& property, const QString& displayText);
+  void EditFont();
   void Nudge(int dx, int dy);
   // The frame around the selected control follows it.
   void ShowSelection();

@@ -60,6 +60,7 @@ class SkinEditorTest : public ::testing::Test {
               filters_ << filter;
               return pictureToOpen_;
             },
+        .chooseFont = [this](const QFont&) { return fontToChoose_; },
     });
     return window;
   }
@@ -114,6 +115,7 @@ class SkinEditorTest : public ::testing::Test {
   bool answerYes_ = true;
   int closeAnswer_ = 0;
   QString pictureToOpen_;
+  std::optional<QFont> fontToChoose_;
 };
 
 TEST_F(SkinEditorTest, LoadingAShippedSkinShowsThePanelsAndListsTheirControls) {
@@ -226,6 +228,18 @@ TEST_F(SkinEditorTest, TheInspectorListsWhatASkinCarriesAndGivesPicturesAnEditBu
             PropertyInspector::EditButton | PropertyInspector::FixedEdit);
   EXPECT_FALSE(w().Inspector().TypeValue(QStringLiteral("GlyphUp"), QStringLiteral("x")));
   EXPECT_EQ(w().Inspector().Flags(QStringLiteral("Caption")), 0);
+
+  // The font's family and style come from the font dialog through the font item's button.
+  EXPECT_EQ(w().Inspector().Flags(QStringLiteral("Font")),
+            PropertyInspector::EditButton | PropertyInspector::FixedEdit);
+  QFont chosen(QStringLiteral("Liberation Serif"));
+  chosen.setPointSize(18);
+  chosen.setBold(false);
+  fontToChoose_ = chosen;
+  ASSERT_TRUE(w().Inspector().PressEditButton(QStringLiteral("Font")));
+  EXPECT_EQ(Control("BtnRestart").font().family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(w().Inspector().DisplayText(QStringLiteral("Font.Height")), QStringLiteral("24"));
+  EXPECT_TRUE(w().IsModified());
 
   w().Select(&Control("UserPhoto"));
   EXPECT_EQ(w().Inspector().DisplayText(QStringLiteral("Picture")), QStringLiteral("(TPicture)"));
