@@ -16,8 +16,6 @@ namespace {
 
 using skin::ControlKind;
 
-constexpr int kPanelGap = 776;
-
 QRect ToQRect(const skin::Rect& r) {
   return QRect(r.x, r.y, r.width, r.height);
 }
@@ -94,12 +92,12 @@ DesignPanels BuildDesignPanels(QWidget& host) {
   look::initBuiltinLook();
   DesignPanels panels;
   panels.main = BuildPanel(host, skin::MainWindowTable(), 5, panels);
-  panels.user = BuildPanel(host, skin::PlayerWindowTable(), 5 + kPanelGap, panels);
-  panels.setting = BuildPanel(host, skin::SettingsWindowTable(), 5 + 2 * kPanelGap, panels);
+  panels.user = BuildPanel(host, skin::PlayerWindowTable(), 5 + kPanelStride, panels);
+  panels.setting = BuildPanel(host, skin::SettingsWindowTable(), 5 + 2 * kPanelStride, panels);
 
   panels.messagesPanel = new QWidget(&host);
   panels.messagesPanel->setObjectName(QStringLiteral("Panel5"));
-  panels.messagesPanel->setGeometry(5, 5 + 3 * kPanelGap, kPanelWidth, kPanelHeight);
+  panels.messagesPanel->setGeometry(5, 5 + 3 * kPanelStride, kPanelWidth, kPanelHeight);
   auto* caption = new QLabel(QStringLiteral("Messages:"), panels.messagesPanel);
   caption->setGeometry(87, 184, 200, 20);
   panels.memo = new QPlainTextEdit(panels.messagesPanel);

@@ -51,6 +51,8 @@ struct DesignPanels {
 inline constexpr int kPanelWidth = 1024;
 inline constexpr int kPanelHeight = 768;
 inline constexpr int kMessageLines = 15;
+// From one panel's top to the next one's: the panel and a gap of 8.
+inline constexpr int kPanelStride = 776;
 
 // Builds the three panels and the messages panel in `host`, stacked at 5,5, 5,781, 5,1557 and
 // 5,2331, dressed in the built-in look.

@@ -41,7 +41,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orbelia - skinmaker 1.0");
 constexpr int kColumnWidth = 200;
-constexpr int kPanelStride = 776;
 
 fs::path PathOf(const QString& text) {
   return fs::path(text.toStdString());
