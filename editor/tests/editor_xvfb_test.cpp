@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTest>
 
 #include "data_folders.h"
@@ -16,21 +14,13 @@
 #include "program.h"
 #include "property_inspector.h"
 #include "skin_editor_window.h"
+#include "xvfb_screenshots.h"
 
 namespace orbelia::editor {
 namespace {
 
-QString ScreenshotPath(const QString& name) {
-  QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-  return QStringLiteral(SCREENSHOT_DIR "/") + name;
-}
-
-QImage Grab(const QWidget& window) {
-  const QRect r = window.frameGeometry();
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-      .toImage();
-}
+using orbelia::testing::Grab;
+using orbelia::testing::ScreenshotPath;
 
 TEST(EditorOnXvfb, ASkinMadeInTheEditorIsWhatTheGameShows) {
   const std::filesystem::path playerSkins = PlayerDataFolder(QStringLiteral("Skins")).toStdString();

@@ -31,22 +31,13 @@
 #include "settings_window.h"
 #include "sound_list.h"
 #include "x_input.h"
+#include "xvfb_screenshots.h"
 
 namespace orbelia::test {
 namespace {
 
-QString ScreenshotPath(const QString& name) {
-  QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-  return QStringLiteral(SCREENSHOT_DIR "/") + name;
-}
-
-// What the screen shows inside a window's rectangle: the shape cut-outs show the root.
-QImage Grab(const QWidget& window) {
-  const QRect r = window.frameGeometry();
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-      .toImage();
-}
+using orbelia::testing::Grab;
+using orbelia::testing::ScreenshotPath;
 
 class PlayOnXvfb : public ::testing::Test {
  protected:
