@@ -19,6 +19,7 @@ bool Game::DXTimerTimer() {
   FrameDraw& f = frame_;
   f.count = 0;
   f.text.clear();
+  frameChangedGame_ = false;
   const int cs = s.CellSize;
 
   int selected = 0;
@@ -45,7 +46,10 @@ bool Game::DXTimerTimer() {
         }
         c.vanishSize -= kShrinkStep;
       }
-      if (c.vanishSize <= cs / 2) EmptyCell(i);
+      if (c.vanishSize <= cs / 2) {
+        EmptyCell(i);
+        frameChangedGame_ = true;
+      }
       continue;
     }
     if (c.color <= 0) continue;
@@ -55,6 +59,7 @@ bool Game::DXTimerTimer() {
       if (c.posX == c.targetX && c.posY == c.targetY) {
         c.moving = 0;
         s.TimerRuch.enabled = true;
+        frameChangedGame_ = true;
       } else {
         c.posX += c.stepX;
         c.posY += c.stepY;

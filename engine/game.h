@@ -76,6 +76,9 @@ class Game {
   // presents the result. Returns true when a ball travelled, so the next frame follows at once.
   bool DXTimerTimer();
   const FrameDraw& lastFrame() const { return frame_; }
+  // Whether the last frame changed more than the picture: a ball arrived (the travel timer runs
+  // again) or a cell emptied. Other frames change nothing a window shows beside the board.
+  bool lastFrameChangedGame() const { return frameChangedGame_; }
   // The route of the last successful search, after cleaning (the Route itself is emptied by
   // the next rebuild of the working copy).
   const RouteTable& lastCleanedRoute() const { return cleanedRoute_; }
@@ -106,6 +109,7 @@ class Game {
   const MessageTexts* messages_;
   int longEffects_ = 0;
   FrameDraw frame_;
+  bool frameChangedGame_ = false;
   RouteTable cleanedRoute_{};
   int cleanedRouteLength_ = 0;
 };

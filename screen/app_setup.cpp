@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QtGlobal>
 
 namespace orbelia {
 
@@ -12,6 +13,10 @@ QString ApplicationTitle(const QString& gameName) {
 void RegisterFontSubstitutes() {
   QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void PreferSocketImageTransfer() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 int PointsToPixels(int points) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "app_setup.h"
@@ -22,13 +23,21 @@ double TurnsToDegrees(int angle) {
   return angle * 360.0 / kTurn;
 }
 
-void DrawWave(QPainter& p, const QImage& picture, int x, int y, int phase) {
+// The picture's rows, each moved sideways along a sine, gathered into `rows` and drawn at once:
+// one blend instead of one per row.
+void DrawWave(QPainter& p, const QImage& picture, int x, int y, int phase, QImage& rows) {
+  const QSize size(picture.width() + 2 * kWaveAmplitude, picture.height());
+  if (rows.size() != size) rows = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  rows.fill(Qt::transparent);
+  const qsizetype rowBytes = qsizetype(picture.width()) * 4;
   for (int row = 0; row < picture.height(); ++row) {
     const double turns = double(row) / kWaveLength + double(phase) / kTurn;
     const int shift =
         static_cast<int>(std::lround(kWaveAmplitude * std::sin(2 * std::numbers::pi * turns)));
-    p.drawImage(QPoint(x + shift, y + row), picture, QRect(0, row, picture.width(), 1));
+    std::memcpy(rows.scanLine(row) + qsizetype(kWaveAmplitude + shift) * 4,
+                picture.constScanLine(row), rowBytes);
   }
+  p.drawImage(QPoint(x - kWaveAmplitude, y), rows);
 }
 
 void DrawFloatingText(QPainter& p, const FrameDraw& f) {
@@ -87,8 +96,10 @@ void FramePainter::SetArt(const BoardArt* art) {
 const QImage& FramePainter::Scaled(int sprite, int side) {
   auto [it, added] = scaled_.try_emplace({sprite, side});
   if (added) {
-    it->second =
-        art_->sprites[sprite].scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // One pixel format for every scaled picture: the wave copies their rows as they are.
+    it->second = art_->sprites[sprite]
+                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   return it->second;
 }
@@ -119,7 +130,7 @@ void FramePainter::Paint(QPainter& p, const FrameDraw& f, int frameRate) {
         }
         break;
       case SpriteDraw::kWave:
-        if (s.w > 0) DrawWave(p, Scaled(s.sprite, s.w), s.x, s.y, s.angle);
+        if (s.w > 0) DrawWave(p, Scaled(s.sprite, s.w), s.x, s.y, s.angle, waveRows_);
         break;
     }
   }

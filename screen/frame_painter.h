@@ -34,6 +34,7 @@ class FramePainter {
 
   const BoardArt* art_ = nullptr;
   std::map<std::pair<int, int>, QImage> scaled_;  // (sprite, side) -> picture
+  QImage waveRows_;                               // the waving ball, reused frame to frame
 };
 
 }  // namespace orbelia

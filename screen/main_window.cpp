@@ -174,7 +174,14 @@ void TForm1::PresentFrame() {
   clock_->MarkShown();
   if (painted && FullScreen())
     fullScreen_->RepaintNow(dxdraw_->LastDamage().boundingRect().translated(dxdraw_->pos()));
-  Refresh();
+  // A long effect shows its steps only through its frames; a plain frame changes the rest of
+  // the window only when a ball arrived or a cell emptied. Otherwise only whether the board
+  // still animates can have changed, and the full refresh would cost as much as the frame.
+  if (session_.Busy() || game_.lastFrameChangedGame()) {
+    Refresh();
+  } else {
+    clock_->SetAnimating(session_.Animating());
+  }
 }
 
 void TForm1::SetInputEnabled(bool enabled) {

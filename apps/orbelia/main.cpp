@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
       break;
   }
 
+  orbelia::PreferSocketImageTransfer();
   QApplication app(argc, argv);
   // Lets the desktop match the windows to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ORBELIA_APP_ID));

@@ -87,6 +87,33 @@ TEST_F(FrameTest, SelectedBallWavesAtHome) {
   EXPECT_EQ(f.sprites[0].w, 50);
 }
 
+// A window refreshes its other controls after a frame only when the frame changed more than the
+// picture: the frame a ball arrives in (the travel timer runs again) and the one that empties a
+// struck cell. Waving, travelling and shrinking frames change nothing else.
+TEST_F(FrameTest, OnlyArrivalsAndEmptiedCellsChangeTheGame) {
+  auto changedFrames = [&](int frames) {
+    std::vector<int> changed;
+    for (int i = 1; i <= frames; ++i) {
+      game.DXTimerTimer();
+      if (game.lastFrameChangedGame()) changed.push_back(i);
+    }
+    return changed;
+  };
+  SetUpBoard({"1", ".4"});
+  Click(2, 2);
+  EXPECT_EQ(changedFrames(30), std::vector<int>{}) << "waving";
+
+  SetUpBoard({"1"});
+  game.Ruch(CellIndex(1, 1), CellIndex(2, 1));
+  game.TimerRuchTimer();  // four frames in flight, the fifth snaps onto the target
+  EXPECT_EQ(changedFrames(10), std::vector<int>{5}) << "travelling";
+
+  SetUpBoard({"11111"});
+  game.Trafiony(1, 1, 1);
+  game.TimerZnikTimer();  // eleven shrinking frames, the last empties the cells
+  EXPECT_EQ(changedFrames(15), std::vector<int>{11}) << "vanishing";
+}
+
 TEST_F(FrameTest, NothingHappensWithoutASurface) {
   SetUpBoard({"11111"});
   game.Trafiony(1, 1, 1);

@@ -19,9 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
+
+#include "cpu_time.h"
 
 namespace {
 
@@ -33,18 +34,7 @@ constexpr int kBoardLeft = 219, kBoardTop = 126, kCell = 56, kMargin = 8;
 constexpr int kPlayX = 824 + 90, kPlayY = 544 + 65;
 
 double CpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which is in parentheses and may hold spaces.
-  std::istringstream rest(text.substr(text.rfind(')') + 2));
-  std::string field;
-  unsigned long utime = 0, stime = 0;
-  for (int i = 3; i <= 15; ++i) {
-    rest >> field;
-    if (i == 14) utime = std::stoul(field);
-    if (i == 15) stime = std::stoul(field);
-  }
-  return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+  return orbelia::measure::ProcessCpuSeconds(std::to_string(pid));
 }
 
 long RssKilobytes(pid_t pid) {
@@ -168,9 +158,9 @@ int main(int argc, char** argv) {
   const char* xvfb = std::getenv("XVFB_PID");
   const pid_t server = xvfb ? static_cast<pid_t>(std::atol(xvfb)) : 0;
   auto report = [&](const char* what, double game, double x) {
-    std::printf("CPU over %.0f s, %s: game %.2f s (%.2f%%)", sample, what, game,
+    std::printf("CPU over %.0f s, %s: game %.3f s (%.2f%%)", sample, what, game,
                 100 * game / sample);
-    if (server > 0) std::printf(", X server %.2f s (%.2f%%)", x, 100 * x / sample);
+    if (server > 0) std::printf(", X server %.3f s (%.2f%%)", x, 100 * x / sample);
     std::printf("\n");
   };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
 
 #include "app_setup.h"
 #include "ball_pictures.h"
@@ -149,6 +150,33 @@ TEST_F(PaintedFrame, WaveShiftsRowsByPhase) {
   f.sprites[0].angle = kTurn;
   Paint(f);
   EXPECT_EQ(target.copy(90, 100, 70, 50), first);
+}
+
+// Each row of the waving ball is the scaled ball's row moved by round(2 sin(2 pi (row / 20 +
+// phase / 256))) pixels: the ball's left edge in every row tells the shift.
+TEST_F(PaintedFrame, WaveMovesEveryRowAlongTheSine) {
+  const int side = 50;
+  const QImage ball =
+      art.sprites[2].scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  auto leftEdge = [](const QImage& image, int row, int from, int to, auto opaque) {
+    for (int x = from; x < to; ++x)
+      if (opaque(image.pixel(x, row))) return x;
+    return -1;
+  };
+  for (const int phase : {0, 10, 64, 130, 250}) {
+    FrameDraw f;
+    f.add({SpriteDraw::kWave, 2, 100, 100, side, side, phase});
+    Paint(f);
+    for (int row = 0; row < side; ++row) {
+      const int own = leftEdge(ball, row, 0, side, [](QRgb c) { return qAlpha(c) == 255; });
+      if (own < 0) continue;
+      const double turns = double(row) / kWaveLength + double(phase) / kTurn;
+      const int shift = static_cast<int>(std::lround(2 * std::sin(2 * M_PI * turns)));
+      const int painted =
+          leftEdge(target, 100 + row, 90, 160, [&](QRgb c) { return c == ball.pixel(own, row); });
+      EXPECT_EQ(painted, 100 + own + shift) << "phase " << phase << " row " << row;
+    }
+  }
 }
 
 }  // namespace
