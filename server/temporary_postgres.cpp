@@ -1,25 +1,23 @@
 #include "temporary_postgres.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <pqxx/pqxx>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "bounded_run.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +28,7 @@ namespace {
 constexpr const char* kUnprivilegedUser = "nobody";
 constexpr const char* kSuperuser = "orbelia";
 // No step of the cluster's life may take longer than this.
-constexpr const char* kStepSeconds = "60";
+constexpr int kStepSeconds = 60;
 
 bool HasServerPrograms(const fs::path& folder) {
   for (const char* program : {"initdb", "pg_ctl", "postgres"}) {
@@ -85,31 +83,17 @@ std::string TemporaryPostgres::FindBinaries() {
 }
 
 bool TemporaryPostgres::Run(const std::string& program, const std::vector<std::string>& args) {
-  std::vector<std::string> command = {"timeout", "-k", "5", kStepSeconds};
-  if (geteuid() == 0) command.insert(command.end(), {"runuser", "-u", kUnprivilegedUser, "--"});
-  command.push_back(binaries_ + "/" + program);
-  command.insert(command.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& arg : command) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  const std::string log = folder_ + "/setup.log";
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  BoundedCommand run;
+  run.seconds = kStepSeconds;
+  if (geteuid() == 0) run.command = {"runuser", "-u", kUnprivilegedUser, "--"};
+  run.command.push_back(binaries_ + "/" + program);
+  run.command.insert(run.command.end(), args.begin(), args.end());
+  run.output = folder_ + "/setup.log";
+  run.appendOutput = true;
+  run.errorsToOutput = true;
   // The unprivileged user may not be able to enter the caller's folder; initdb needs to.
-  posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, "timeout", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.folder = folder_;
+  return RunBounded(run);
 }
 
 std::string TemporaryPostgres::LogTail() const {

@@ -2,12 +2,8 @@
 // of each into the folder given as the argument, checks the pictures' sizes, and checks in the
 // page Chromium built that a player's name made of markup stayed text. Exits 77 (skipped) when
 // Chromium is not installed.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bounded_run.h"
 #include "score_service.h"
 #include "sqlite_score_store.h"
 
@@ -40,27 +37,9 @@ std::string FindInPath(const std::string& program) {
   return {};
 }
 
-// Runs a command bounded by timeout(1), with its standard output going to `output` (a file) and
-// its error output discarded. Returns whether it exited with 0.
+// Runs a command for at most 90 s, with its standard output going to `output` (a file).
 bool Run(std::vector<std::string> command, const std::string& output) {
-  command.insert(command.begin(), {"timeout", "-k", "5", "90"});
-  std::vector<char*> argv;
-  for (auto& arg : command) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, "timeout", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return orbelia::RunBounded({.command = std::move(command), .seconds = 90, .output = output});
 }
 
 std::string ReadFile(const fs::path& file) {
