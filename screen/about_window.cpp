@@ -2,28 +2,24 @@
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include "app_setup.h"
 #include "builtin_look.h"
 #include "control_builder.h"
-#include "controls/bit_to_frm.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
 
 namespace orbelia {
 
 TFormInfo::TFormInfo(QString siteAddress)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : ShapedWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       siteAddress_(std::move(siteAddress)) {
   setObjectName(QStringLiteral("TFormInfo"));
   setWindowTitle(QStringLiteral("Info"));
   setFixedSize(skin::AboutWindowTable().width, skin::AboutWindowTable().height);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  background_ = QImage(look::picturePath(look::kAboutBackground))
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  SetBackground(QImage(look::picturePath(look::kAboutBackground)));
 
   for (const skin::ControlSpec& spec : skin::AboutWindowTable().controls) BuildControl(*this, spec);
   btnClose_ = findChild<TVtPngButton*>(QStringLiteral("BtnClose"), Qt::FindDirectChildrenOnly);
@@ -53,30 +49,6 @@ void TFormInfo::VtProMouseRegion1Click() {
 
 QWidget* TFormInfo::Control(const QString& name) const {
   return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
-void TFormInfo::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  p.fillRect(event->rect(), Qt::black);
-  // The picture fills the window.
-  p.drawImage(rect(), background_);
-}
-
-void TFormInfo::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  ShapeWindowFromPng(*this, background_);
-}
-
-void TFormInfo::mousePressEvent(QMouseEvent* event) {
-  // Only the background picture drags: a press that a label lets through does not.
-  if (childAt(event->position().toPoint()))
-    drag_.Cancel();
-  else
-    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
-}
-
-void TFormInfo::mouseMoveEvent(QMouseEvent* event) {
-  if (const auto to = drag_.Move(event->buttons(), event->globalPosition().toPoint())) move(*to);
 }
 
 }  // namespace orbelia

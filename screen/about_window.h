@@ -1,14 +1,12 @@
 // The about window TFormInfo: a small shaped window that stays on top, shows the version and
-// opens the game's web site from a link in its picture.
+// opens the game's web site from a link in its picture; dragged by its picture.
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QUrl>
-#include <QWidget>
 #include <functional>
 
-#include "controls/window_drag.h"
+#include "controls/shaped_window.h"
 
 class QLabel;
 
@@ -17,7 +15,7 @@ namespace orbelia {
 class TVtPngButton;
 class TVtProMouseRegion;
 
-class TFormInfo : public QWidget {
+class TFormInfo : public ShapedWindow {
   Q_OBJECT
  public:
   explicit TFormInfo(QString siteAddress);
@@ -36,19 +34,11 @@ class TFormInfo : public QWidget {
   // Opens an address in the desktop's browser; tests put a recorder here.
   std::function<bool(const QUrl&)> openUrl;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
  private:
   QString siteAddress_;
-  QImage background_;
   TVtPngButton* btnClose_;
   TVtProMouseRegion* link_;
   QLabel* version_;
-  WindowDrag drag_;
 };
 
 }  // namespace orbelia
