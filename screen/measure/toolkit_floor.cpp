@@ -3,6 +3,7 @@
 // a timer with no painting at all. The game's CPU while one ball waves compares with these.
 // Usage: orbelia_toolkit_floor [seconds per sample]   (on the X server in $DISPLAY)
 #include <QApplication>
+#include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
