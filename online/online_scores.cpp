@@ -136,7 +136,7 @@ auto OnlineScores::Run(Request request) {
   return reply.get();
 }
 
-void OnlineScores::Unreadable() {
+void OnlineScores::FetchFailed() {
   scores_.SetOnlineLabel(game_.messages().Text(3) + " ???");
   busy_ = false;
 }
@@ -148,17 +148,17 @@ bool OnlineScores::ScoreFromNet() {
                           "&m=" + FormEncode(machineId_);
   const HttpReply reply = Run([this, url] { return transport_.Get(url); });
   if (!reply.ok) {
-    busy_ = false;
+    FetchFailed();
     return false;
   }
   const std::optional<WorldListAnswer> answer = ParseWorldList(reply.body);
   if (!answer) {
-    Unreadable();
+    FetchFailed();
     return false;
   }
   scores_.SetOnlineLabel(game_.messages().Text(3) + " " + answer->online);
   if (!FillRows(*answer)) {
-    Unreadable();
+    FetchFailed();
     return false;
   }
   busy_ = false;

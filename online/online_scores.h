@@ -78,7 +78,8 @@ class OnlineScores : public OnlineList {
   template <typename Request>
   auto Run(Request request);
   bool FillRows(const WorldListAnswer& answer);
-  void Unreadable();
+  // A fetch that failed, at any step: the count online shown before is no longer known.
+  void FetchFailed();
 
   Game& game_;
   ScoreList& scores_;

@@ -1,5 +1,5 @@
 // The game's side of the score service against a scripted transport: the window of ten rows
-// around the score, unreadable answers, a service that is down, the upload and its boxes.
+// around the score, unreadable answers and a service that is down, the upload and its boxes.
 #include "online_scores.h"
 
 #include <gtest/gtest.h>
@@ -114,8 +114,9 @@ TEST_F(OnlineScoresTest, TheTenRowsAroundTheScore) {
   EXPECT_EQ(transport.urls.back(), "http://127.0.0.1:9/Score/getScore.php?level=0&m=1A2B3C4D");
 }
 
-TEST_F(OnlineScoresTest, AnUnreadableAnswerShowsQuestionMarksAndADownServiceNothing) {
-  const std::string label = "Liczba osób Online:  ???";
+TEST_F(OnlineScoresTest, AFailedFetchShowsQuestionMarksInsteadOfTheLastCount) {
+  const std::string unknown = "Liczba osób Online:  ???";
+  const std::string lastCount = "Liczba osób Online:  7";
   struct Case {
     const char* what;
     HttpReply reply;
@@ -123,15 +124,18 @@ TEST_F(OnlineScoresTest, AnUnreadableAnswerShowsQuestionMarksAndADownServiceNoth
     std::string label;
   };
   const Case cases[] = {
-      {"empty body", {true, 200, "", ""}, false, label},
-      {"a score that is no number", {true, 200, "1,abc,Ala,,pl,\r\n4\r\n", ""}, false, label},
-      {"the service is down", {false, 0, "", "refused"}, false, "unchanged"},
-      {"an error status", {false, 500, "", "status 500"}, false, "unchanged"},
-      {"a good answer", {true, 200, "1,90,Ala,,pl,\r\n7\r\n", ""}, true, "Liczba osób Online:  7"},
+      {"empty body", {true, 200, "", ""}, false, unknown},
+      {"a score that is no number", {true, 200, "1,abc,Ala,,pl,\r\n4\r\n", ""}, false, unknown},
+      {"the service is down", {false, 0, "", "refused"}, false, unknown},
+      {"an error status", {false, 500, "", "status 500"}, false, unknown},
+      {"a good answer", {true, 200, "1,90,Ala,,pl,\r\n9\r\n", ""}, true, "Liczba osób Online:  9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    players.scores().SetOnlineLabel("unchanged");
+    // Each case follows a fetch that showed a count.
+    transport.reply = {true, 200, "1,90,Ala,,pl,\r\n7\r\n", ""};
+    ASSERT_TRUE(online->ScoreFromNet());
+    ASSERT_EQ(players.scores().onlineLabel(), lastCount);
     transport.reply = c.reply;
     session.game().SetScore(50);
     EXPECT_EQ(online->ScoreFromNet(), c.fetched);
@@ -144,6 +148,7 @@ TEST_F(OnlineScoresTest, TheOnlineModeFallsBackToAllWhenTheFetchFails) {
   transport.reply = {false, 0, "", "refused"};
   players.scores().BtnListClick(static_cast<int>(ListMode::Online));
   EXPECT_EQ(players.scores().mode(), ListMode::ALL);
+  EXPECT_EQ(players.scores().onlineLabel(), "Liczba osób Online:  ???");
   transport.reply = {true, 200, "1,900,Ala,,pl,\r\n2\r\n", ""};
   players.scores().BtnListClick(static_cast<int>(ListMode::Online));
   EXPECT_EQ(players.scores().mode(), ListMode::Online);
