@@ -31,6 +31,8 @@ class BonusPanel : public BonusRules {
   void DeleteBallClick() override;
 
   BonusSlots Slots() const;
+  // Gives back the bonuses a saved game held, countdowns running; a reset panel is assumed.
+  void RestoreSaved(const BonusSlots& slots);
 
   // Whether the armed bomb offers this bonus button for sale.
   bool Offered(const ButtonState& b) const;

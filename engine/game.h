@@ -71,6 +71,15 @@ class Game {
   void BtnLevel2Click(bool byClick) { SelectLevel(1, byClick); }
   void BtnLevel3Click(bool byClick) { SelectLevel(2, byClick); }
   void TimerTreningTimer();  // the Training clock's second
+  // A resumed game's level and clock, without a new game: Training runs its clock from
+  // `clockSeconds` (the full ten minutes when none is left), Normal runs it only when seconds
+  // are left, Kids has none.
+  void ResumeLevel(int level, int clockSeconds);
+  // The level whose colours the board and the announced balls hold: Kids up to 3, Training up
+  // to 5, Normal above (or with no ball at all).
+  int LevelOfColours() const;
+  // The highest colour 1..7 on the board and among the announced balls; 0 when none.
+  int HighestColour() const;
 
   // One frame: advances travelling balls, shrinks vanishing ones, ages the floating text and
   // presents the result. Returns true when a ball travelled, so the next frame follows at once.

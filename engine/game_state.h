@@ -47,6 +47,7 @@ struct RefusalState {
 struct UndoSnapshot {
   std::array<uint8_t, 95> bytes{};
   int32_t score = 0;
+  bool operator==(const UndoSnapshot&) const = default;
 };
 
 // The highest score: seven digits, what the score label and the score lists show. The score

@@ -1,4 +1,5 @@
 // The end of a game and the start of the next, the levels and the Training clock.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -88,6 +89,39 @@ void Game::SelectLevel(int level, bool byClick) {
   s.BtnLevel1.down = level == 0;
   s.BtnLevel2.down = level == 1;
   s.BtnLevel3.down = level == 2;
+}
+
+void Game::ResumeLevel(int level, int clockSeconds) {
+  GameState& s = state;
+  level = std::clamp(level, 0, 2);
+  s.ColorCount = 7 - 2 * level;
+  SelectLevel(level, false);
+  if (level == 0 && clockSeconds > 0) {
+    s.TimerTrening.Tag = clockSeconds;
+    s.TimerTrening.enabled = true;
+  } else if (level == 1 && clockSeconds > 0) {
+    // A Training game saved without a running clock would end at its first second: it keeps
+    // the full ten minutes SelectLevel gave it.
+    s.TimerTrening.Tag = clockSeconds;
+  }
+}
+
+int Game::HighestColour() const {
+  const GameState& s = state;
+  int highest = 0;
+  const auto see = [&](int c) {
+    if (c >= 1 && c <= 7) highest = std::max(highest, c);
+  };
+  for (int i = 1; i <= kCellCount; ++i) see(s.BoardGrid[i].color);
+  for (int slot = 1; slot <= 3; ++slot) see(s.KNew(slot).Tag);
+  return highest;
+}
+
+int Game::LevelOfColours() const {
+  const int highest = HighestColour();
+  if (highest >= 1 && highest <= 3) return 2;
+  if (highest >= 4 && highest <= 5) return 1;
+  return 0;
 }
 
 void Game::TimerTreningTimer() {

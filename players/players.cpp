@@ -6,8 +6,9 @@ namespace orbelia {
 
 Players::Players(GameSession& session, UserStore& store, LookChoice* look)
     : session_(session),
+      look_(look ? *look : ownLook_),
       scores_(session.game(), store),
-      games_(session, store, scores_, look ? *look : ownLook_),
+      games_(session, store, scores_, look_),
       roster_(session, store, scores_, games_, nullptr) {
   scores_.PlugPlayers(&roster_);
   session_.PlugScoreTables(&scores_);

@@ -21,10 +21,12 @@ class Players {
   ScoreList& scores() { return scores_; }
   SavedGames& games() { return games_; }
   PlayerRoster& roster() { return roster_; }
+  LookChoice& look() { return look_; }
 
  private:
   GameSession& session_;
   LookChoice ownLook_;
+  LookChoice& look_;
   ScoreList scores_;
   SavedGames games_;
   PlayerRoster roster_;

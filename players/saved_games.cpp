@@ -13,24 +13,46 @@ namespace orbelia {
 
 namespace {
 
-// What a saved game holds as the store keeps it.
-struct StoredGame {
-  SavedGameTexts texts;
-  int32_t PktC = 0;
-  int32_t Punkty = 0;
-  int32_t Vantor = 0;
-};
-
-SavedGameTexts BuildTexts(const GameState& s, const BonusSlots& slots) {
+SavedGameTexts TextsOf(const SavedGame& g) {
   SavedGameTexts t;
-  for (int i = 1; i <= kCellCount; ++i) t.SaveP += EncodeSmall(s.BoardGrid[i].color);
-  for (size_t i = 1; i <= kSaveCLength; ++i) t.SaveC += EncodeSmall(s.Cofnij.bytes[i]);
+  for (int i = 1; i <= kCellCount; ++i) t.SaveP += EncodeSmall(g.board[i]);
+  for (size_t i = 1; i <= kSaveCLength; ++i) t.SaveC += EncodeSmall(g.undo.bytes[i]);
   t.SaveB.assign(kSaveBLength, kNotHeld);
-  for (int slot = 1; slot <= 3; ++slot) t.SaveB[slot - 1] = EncodeSmall(s.KNew(slot).Tag);
+  for (int slot = 1; slot <= 3; ++slot) t.SaveB[slot - 1] = EncodeSmall(g.announced[slot]);
   for (int i = 1; i <= 10; ++i) {
-    if (slots[i] > 0) t.SaveB[2 + i] = EncodeSmall(slots[i]);
+    if (g.bonuses[i] > 0) t.SaveB[2 + i] = EncodeSmall(g.bonuses[i]);
   }
   return t;
+}
+
+// The game the texts hold; a blank or a code below "@" holds no bonus.
+SavedGame GameOf(const SavedGameTexts& t) {
+  SavedGame g;
+  const auto byte = [](char c) { return static_cast<uint8_t>(std::max(0, DecodeSmall(c))); };
+  for (int i = 1; i <= kCellCount; ++i) g.board[i] = byte(t.SaveP[i - 1]);
+  for (size_t i = 1; i <= kSaveCLength; ++i) g.undo.bytes[i] = byte(t.SaveC[i - 1]);
+  for (int slot = 1; slot <= 3; ++slot) g.announced[slot] = byte(t.SaveB[slot - 1]);
+  for (int i = 1; i <= 10; ++i) g.bonuses[i] = byte(t.SaveB[2 + i]);
+  return g;
+}
+
+// The level as its colour count (7, 5, 3), the form levels take in stored values.
+int32_t ColourCountOf(int level) {
+  return 7 - 2 * level;
+}
+std::optional<int> LevelOfColourCount(std::optional<int32_t> colours) {
+  if (colours == 7) return 0;
+  if (colours == 5) return 1;
+  if (colours == 3) return 2;
+  return std::nullopt;
+}
+
+// A stored name of a list entry; nothing when absent, empty or not a text.
+std::optional<std::string> ReadName(StoreKey& key, const char* name) {
+  const std::optional<StoredValue> value = key.ReadValue(name);
+  const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  if (!text || text->empty()) return std::nullopt;
+  return *text;
 }
 
 // One text of the saved game, cut to its length; nothing when it is shorter or unreadable.
@@ -65,12 +87,11 @@ SavedGames::SavedGames(GameSession& session, UserStore& store, ScoreList& scores
 
 void SavedGames::ZapiszUsera(int slot) {
   if (slot < 1 || slot > 4) return;
-  GameState& s = session_.game().state;
-  for (TimerState* t : {&s.TimerRuch, &s.TimerBonusX3, &s.TimerBonusOOOO, &s.TimerZnik,
-                        &s.TimerBonusBlack, &s.TimerTrening}) {
-    t->enabled = false;
-  }
-  const SavedGameTexts texts = BuildTexts(s, session_.bonusPanel().Slots());
+  const SavedGame game = session_.SuspendForSave();
+  const SavedGameTexts texts = TextsOf(game);
+  // The player's own choice of skin and ball set, by position and by name: the name finds the
+  // entry again when the lists have changed since.
+  const int skin = look_.SkinIndex() >= 0 ? look_.SkinIndex() : defaultSkin_;
 
   // One transaction: after a crash the store holds the whole old save or the whole new one.
   StoreTransaction saving(store_);
@@ -78,30 +99,28 @@ void SavedGames::ZapiszUsera(int slot) {
   std::optional<StoreKey> key = store_.OpenKey(PlayerKey(slot), true);
   key->WriteString("SaveP", StoredText(texts.SaveP));
   key->WriteInteger("UserBalls", look_.BallsIndex());
-  key->WriteInteger("UserSkin", defaultSkin_);
+  key->WriteString("UserBallsName", look_.BallsName());
+  key->WriteInteger("UserSkin", skin);
+  key->WriteString("UserSkinName", look_.SkinIndex() >= 0 ? look_.SkinName() : std::string());
   key->WriteString("SaveC", StoredText(texts.SaveC));
-  key->WriteInteger("PktC", s.Cofnij.score);
+  key->WriteInteger("PktC", game.undo.score);
   // Written even while the main window is disabled: without them the checksum below would not
   // match and the game would be lost at the next load.
   key->WriteString("SaveB", StoredText(texts.SaveB));
-  key->WriteInteger("Punkty", s.score());
-  key->WriteInteger("Vantor", Vantor(s.score(), s.Cofnij.score, texts));
-  key->WriteInteger("TB1", s.TimerTrening.Tag);
+  key->WriteInteger("Punkty", game.score);
+  key->WriteInteger("Vantor", Vantor(game.score, game.undo.score, texts));
+  key->WriteInteger("TB1", game.clock);
+  key->WriteInteger("ColorCount", ColourCountOf(game.level.value_or(0)));
   saving.Commit();
 }
 
 void SavedGames::WczytajUsera(int slot) {
   if (slot < 1 || slot > 4) return;
-  Game& game = session_.game();
-  GameState& s = game.state;
-  BonusPanel& panel = session_.bonusPanel();
-  panel.ResetBonuses();
 
   // One read: another program's save is seen whole or not at all.
   StoreTransaction reading(store_);
-  defaultSkin_ = 0;
   std::optional<StoreKey> program = store_.OpenKey(kProgramKey, true);
-  if (auto v = program->TryReadInteger("SkinDefault")) defaultSkin_ = *v;
+  defaultSkin_ = program->TryReadInteger("SkinDefault").value_or(look_.PreferredSkin());
 
   std::optional<StoreKey> key = store_.OpenKey(PlayerKey(slot), false);
   if (!key) {
@@ -111,171 +130,60 @@ void SavedGames::WczytajUsera(int slot) {
   }
 
   scores_.SetGrid(ScoreTable::Load(store_, slot, scores_.grid()).value_or(ScoreTable()));
-  s.ScoreQualifies = 0;
+  RestoreLook(*key);
 
-  if (key->ValueExists("UserSkin")) {
-    const std::optional<int32_t> balls = key->TryReadInteger("UserBalls");
-    const std::optional<int32_t> skin = key->TryReadInteger("UserSkin");
-    if (balls && look_.BallsIndex() != *balls) look_.SelectBalls(*balls);
-    if (skin && look_.SkinIndex() != *skin) look_.SelectSkin(*skin);
-  } else if (look_.SkinIndex() != defaultSkin_) {
-    look_.SelectSkin(defaultSkin_);
-  }
-
-  s.Bonus1.caption = "?";
-  s.TimerTrening.enabled = false;
-  s.TimerTrening.Tag = key->TryReadInteger("TB1").value_or(0);
-
-  StoredGame saved;
+  const int32_t clock = key->TryReadInteger("TB1").value_or(0);
   const std::optional<std::string> P = ReadCodes(*key, "SaveP", kSavePLength);
   const std::optional<std::string> B = ReadCodes(*key, "SaveB", kSaveBLength);
   const std::optional<std::string> C = ReadCodes(*key, "SaveC", kSaveCLength);
   const std::optional<int32_t> pktC = key->TryReadInteger("PktC");
   const std::optional<int32_t> punkty = key->TryReadInteger("Punkty");
   const std::optional<int32_t> vantor = key->TryReadInteger("Vantor");
+  const std::optional<int> level = LevelOfColourCount(key->TryReadInteger("ColorCount"));
   reading.Commit();
 
   // A missing or unreadable value fails the check as a damaged one does.
-  bool intact = P && B && C && pktC && punkty && vantor;
-  if (intact) {
-    saved.texts = {*P, *C, *B};
-    saved.PktC = *pktC;
-    saved.Punkty = *punkty;
-    saved.Vantor = *vantor;
-    intact =
-        Vantor(saved.Punkty, saved.PktC, saved.texts) == saved.Vantor && Plausible(saved.texts);
-  }
-  if (pktC) s.Cofnij.score = *pktC;
+  const bool intact = P && B && C && pktC && punkty && vantor &&
+                      Vantor(*punkty, *pktC, {*P, *C, *B}) == *vantor && Plausible({*P, *C, *B});
   lastLoadDamaged_ = !intact;
-
-  // Nothing of a ball in travel or a struck line of the game before stays.
-  s.TimerRuch.enabled = false;
-  s.TimerZnik.enabled = false;
-  s.KulkaAnim.visible = false;
-  s.SelectedCell = 0;
-
   if (intact) {
-    game.SetScore(saved.Punkty);
-    s.Punkty.caption = std::to_string(s.score());
-    scores_.Kursor_Na_Wynik();
-    for (int i = 1; i <= kCellCount; ++i) {
-      BoardCell& cell = s.BoardGrid[i];
-      cell = BoardCell{};
-      cell.color = static_cast<uint8_t>(DecodeSmall(saved.texts.SaveP[i - 1]));
-    }
-    for (size_t i = 1; i <= kSaveCLength; ++i) {
-      s.Cofnij.bytes[i] = static_cast<uint8_t>(DecodeSmall(saved.texts.SaveC[i - 1]));
-    }
-    for (int slot = 1; slot <= 3; ++slot)
-      game.SetAnnounced(slot, DecodeSmall(saved.texts.SaveB[slot - 1]));
-    const auto d = [&](int i) { return DecodeSmall(saved.texts.SaveB[2 + i]); };
-    if (d(1) == 1) s.Bonus1.enabled = true;
-    if (d(2) == 1) s.Bonus2.enabled = true;
-    if (d(3) > 0) {
-      s.Bonus3.enabled = true;
-      s.Bonus3.Tag = d(3);
-    }
-    if (d(4) == 1) s.Bonus9.enabled = true;
-    if (d(5) > 0 && d(5) < kBlack) {
-      s.Bonus7.Tag = d(5);
-      s.ImageBonus7.Tag = d(5);
-      s.ImageBonus7.visible = true;
-      s.Bonus7.enabled = true;
-    }
-    if (d(6) > 0) {
-      s.Bonus5.Tag = d(6);
-      s.LBonus5.caption = "x" + std::to_string(d(6));
-      s.Bonus5.enabled = true;
-      s.LBonus5.visible = true;
-    }
-    const auto countdown = [](int seconds, TimerState& timer, ButtonState& button,
-                              LabelState& label, std::string caption) {
-      if (seconds <= 0) return;
-      timer.Tag = seconds;
-      timer.enabled = true;
-      button.enabled = true;
-      label.visible = true;
-      label.caption = std::move(caption);
-    };
-    countdown(d(7), s.TimerBonusX3, s.Bonus4, s.LBonus4, BonusPanel::CountdownCaption(d(7)));
-    countdown(d(8), s.TimerBonusOOOO, s.Bonus6, s.LBonus6, BonusPanel::FourBallCaption(d(8)));
-    countdown(d(9), s.TimerBonusBlack, s.Bonus8, s.LBonus8, BonusPanel::CountdownCaption(d(9)));
-    if (d(10) == 1) s.SuperBonus.enabled = true;
+    SavedGame game = GameOf({*P, *C, *B});
+    game.undo.score = *pktC;
+    game.score = *punkty;
+    game.clock = clock;
+    game.level = level;
+    session_.ResumeSavedGame(game);
   } else {
-    s.Punkty.Tag = 0;
-    // The previous player's balls must not stay under the new ones.
-    for (int i = 1; i <= kCellCount; ++i) s.BoardGrid[i] = BoardCell{};
-    game.Uzup_Tab();
-    game.Nowe();
+    session_.ResumeUnreadableGame(pktC.value_or(session_.state().Cofnij.score), clock);
   }
-  game.Uzup_Tab();
-  DeriveLevel(s.TimerTrening.Tag, intact);
-  session_.NotifyViews();
 }
 
-void SavedGames::DeriveLevel(int timerTag, bool intact) {
-  Game& game = session_.game();
-  GameState& s = game.state;
-  int highest = 0;
-  if (intact) {
-    for (int i = 1; i <= kCellCount; ++i) {
-      const int c = s.BoardGrid[i].color;
-      if (c >= 1 && c <= 7) highest = std::max(highest, c);
-    }
-    for (int slot = 1; slot <= 3; ++slot) {
-      const int c = s.KNew(slot).Tag;
-      if (c >= 1 && c <= 7) highest = std::max(highest, c);
-    }
+void SavedGames::RestoreLook(StoreKey& key) {
+  if (!key.ValueExists("UserSkin")) {
+    if (look_.SkinIndex() != defaultSkin_) look_.SelectSkin(defaultSkin_);
+    return;
   }
-  if (highest == 0 || highest >= 6) {
-    s.ColorCount = 7;
-    game.SelectLevel(0, false);
-    if (timerTag > 0) {
-      s.TimerTrening.Tag = timerTag;
-      s.TimerTrening.enabled = true;
-    }
-  } else if (highest >= 4) {
-    s.ColorCount = 5;
-    game.SelectLevel(1, false);
-    // A game saved without a running clock (a Normal game of few colours) would end at the
-    // clock's first second: it keeps the full ten minutes Training starts with.
-    if (timerTag > 0) s.TimerTrening.Tag = timerTag;
-    s.TimerTrening.enabled = true;
-  } else {
-    s.ColorCount = 3;
-    game.SelectLevel(2, false);
+  // A name kept beside the position wins; an entry gone from the list gives way to the default.
+  // Stores written before names were kept have only the position.
+  std::optional<int> balls = key.TryReadInteger("UserBalls");
+  if (const std::optional<std::string> name = ReadName(key, "UserBallsName"))
+    balls = std::max(0, look_.FindBalls(*name));
+  std::optional<int> skin = key.TryReadInteger("UserSkin");
+  if (const std::optional<std::string> name = ReadName(key, "UserSkinName")) {
+    const int found = look_.FindSkin(*name);
+    skin = found >= 0 ? found : defaultSkin_;
   }
+  if (balls && look_.BallsIndex() != *balls) look_.SelectBalls(*balls);
+  if (skin && look_.SkinIndex() != *skin) look_.SelectSkin(*skin);
 }
 
 void SavedGames::NewPlayer(int slot) {
-  Game& game = session_.game();
-  GameState& s = game.state;
   if (look_.SkinIndex() != defaultSkin_) look_.SelectSkin(defaultSkin_);
-
-  s.TimerTrening.enabled = false;
-  s.TimerTrening.Tag = 0;
-  s.TimerRuch.enabled = false;
-  s.TimerZnik.enabled = false;
+  lastLoadDamaged_ = false;
   scores_.MoveListCursorToLastRow();
   scores_.SetGrid(ScoreTable());
-  s.BoardReady = 1;
-  s.KulkaAnim.visible = false;
-  s.SelectedCell = 0;
   scores_.PokazListe();
-
-  for (int i = 1; i <= kCellCount; ++i) s.BoardGrid[i] = BoardCell{};
-  game.Uzup_Tab();
-  game.SetScore(0);
-  s.Punkty.caption = "0";
-  s.PlacementChecks = 0;
-  s.Level = 0;
-  s.ColorCount = 7;
-  game.SelectLevel(0, false);
-  game.Nastepne();
-  game.Nowe();
-  s.PlacementChecks = 1;
-  s.MainWindowEnabled = true;
-  game.effects().MainWindowEnabledChanged(true);
+  session_.StartNewPlayerGame();
 
   StoreTransaction saving(store_);
   ZapiszUsera(slot);

@@ -1,5 +1,8 @@
 // The named players' saved games: ZapiszUsera writes the current game into the player's key,
-// WczytajUsera puts a player's table, look and saved game back (or sets up a new player).
+// WczytajUsera puts a player's table, look and saved game back (or sets up a new player). The
+// game itself goes through the session as one value; this class keeps its stored form: the
+// values of the player's key, with the level (ColorCount) and the chosen skin and ball set by
+// name (UserSkinName, UserBallsName) beside the positions older stores hold.
 #pragma once
 
 namespace orbelia {
@@ -7,6 +10,7 @@ namespace orbelia {
 class GameSession;
 class LookChoice;
 class ScoreList;
+class StoreKey;
 class UserStore;
 
 class SavedGames {
@@ -24,7 +28,7 @@ class SavedGames {
 
  private:
   void NewPlayer(int slot);
-  void DeriveLevel(int timerTag, bool intact);
+  void RestoreLook(StoreKey& key);
 
   GameSession& session_;
   UserStore& store_;

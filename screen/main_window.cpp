@@ -260,9 +260,7 @@ bool TForm1::WybGrafChange(const QString& choice) {
   // The announced balls take their new pictures; the colour-removal picture shows the colour
   // Bonus7 holds, and only while Bonus7 can be used.
   for (int& glyph : shownGlyph_) glyph = -2;
-  GameState& s = game_.state;
-  s.ImageBonus7.Tag = s.Bonus7.Tag;
-  s.ImageBonus7.visible = s.Bonus7.enabled;
+  session_.BallSetChanged();
   Refresh();
   return true;
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 #include "about_window.h"
 #include "app_setup.h"
@@ -82,12 +83,39 @@ class Program::Look : public LookChoice {
   int SkinIndex() const override {
     return program_.frmSet_ ? program_.frmSet_->SkinList()->currentIndex() : -1;
   }
+  std::string SkinName() const override {
+    const int i = SkinIndex();
+    return i >= 0 && i < int(program_.skinEntries_.size())
+               ? program_.skinEntries_[i].name.toStdString()
+               : std::string();
+  }
+  int FindSkin(std::string_view name) const override {
+    return program_.SkinIndexOf(QString::fromUtf8(name.data(), qsizetype(name.size())));
+  }
+  // A player who has chosen no skin yet sees the game in the system's language: the English
+  // skin unless the system speaks Polish.
+  int PreferredSkin() const override {
+    if (QLocale::system().language() == QLocale::Polish) return 0;
+    return std::max(0, program_.SkinIndexOf(QStringLiteral("English")));
+  }
   bool SelectSkin(int index) override {
     if (!program_.frmSet_) return false;
     return program_.ApplySkin(index).isEmpty();
   }
   int BallsIndex() const override {
     return program_.frmSet_ ? program_.frmSet_->BallsList()->currentIndex() : 0;
+  }
+  std::string BallsName() const override {
+    const BallSetEntry* entry = program_.ballSets_ ? program_.ballSets_->At(BallsIndex()) : nullptr;
+    return entry ? entry->name.toStdString() : std::string();
+  }
+  int FindBalls(std::string_view name) const override {
+    if (!program_.ballSets_) return -1;
+    const std::vector<BallSetEntry>& entries = program_.ballSets_->Entries();
+    const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].name == wanted) return int(i);
+    return -1;
   }
   bool SelectBalls(int index) override {
     if (!program_.frmSet_) return false;

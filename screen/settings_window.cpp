@@ -63,10 +63,8 @@ void TFrmSet::ConnectControls() {
           &TFrmSet::BtnSSoundClick);
   connect(button(QStringLiteral("BtnSGrafikError")), &TVtPngButton::OnClick, this,
           &TFrmSet::BtnSGrafikErrorClick);
-  connect(slider_, &QSlider::valueChanged, this, [this](int value) {
-    // The next step of a travelling ball already goes at the new speed.
-    session_.game().state.SliderBallSpeed = value;
-  });
+  connect(slider_, &QSlider::valueChanged, this,
+          [this](int value) { session_.SetBallSpeed(value); });
   for (const char* name : {"BtnSSave", "BtnSClose"})
     connect(button(QString::fromLatin1(name)), &TVtPngButton::OnClick, this, &QWidget::hide);
   connect(button(QStringLiteral("BtnSInfo")), &TVtPngButton::OnClick, this,
@@ -93,8 +91,7 @@ void TFrmSet::BtnSSoundClick() {
 }
 
 void TFrmSet::BtnSGrafikErrorClick() {
-  GameState& s = session_.game().state;
-  s.BtnSGrafikErrorDown = !s.BtnSGrafikErrorDown;
+  session_.SetGraphicsProblem(!session_.state().BtnSGrafikErrorDown);
   Refresh();
 }
 

@@ -42,6 +42,24 @@ void GameSession::SelectLevel(int level, bool restart) {
   NotifyViews();
 }
 
+void GameSession::SetBallSpeed(int position) {
+  // The next step of a travelling ball already goes at the new speed.
+  game_.state.SliderBallSpeed = std::clamp(position, 0, 10);
+  NotifyViews();
+}
+
+void GameSession::SetGraphicsProblem(bool on) {
+  game_.state.BtnSGrafikErrorDown = on;
+  NotifyViews();
+}
+
+void GameSession::BallSetChanged() {
+  GameState& s = game_.state;
+  s.ImageBonus7.Tag = s.Bonus7.Tag;
+  s.ImageBonus7.visible = s.Bonus7.enabled;
+  NotifyViews();
+}
+
 template <typename F>
 bool GameSession::Input(F&& step) {
   if (Busy()) return false;

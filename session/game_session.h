@@ -13,6 +13,7 @@
 
 #include "bonus_panel.h"
 #include "game.h"
+#include "saved_game.h"
 
 namespace orbelia {
 
@@ -69,6 +70,26 @@ class GameSession {
   void StartUp();
   // A level chosen outside the level buttons (a player's own level); `restart` deals anew.
   void SelectLevel(int level, bool restart);
+
+  // Saved games, captured and restored as one value. Capturing stops the game's timers: between
+  // a save and the next resume the game does not run.
+  SavedGame SuspendForSave();
+  // The saved game back whole: board, announced balls, undo snapshot, bonuses with their
+  // countdowns, score, level and clock. Nothing of a ball in travel or a selection stays.
+  void ResumeSavedGame(const SavedGame& saved);
+  // A saved game that could not be trusted: score 0 and new balls on an emptied board, Normal;
+  // only the undo score and the clock are kept.
+  void ResumeUnreadableGame(int32_t undoScore, int32_t clock);
+  // A new player's first game: an empty board, score 0, Normal, fresh balls placed.
+  void StartNewPlayerGame();
+
+  // Settings the windows change: the ball-speed slider (0..10) and the graphics switch (no
+  // shrinking sprites).
+  void SetBallSpeed(int position);
+  void SetGraphicsProblem(bool on);
+  // A new ball set: the colour-removal picture shows the colour Bonus7 holds, and only while
+  // Bonus7 can be used.
+  void BallSetChanged();
 
   // Input. Each returns false when it was refused: an unknown name, a disabled button, a stopped
   // timer, a cell off the board, or input arriving while a long effect runs (it let events run,

@@ -5,9 +5,11 @@
 
 #include "curl_transport.h"
 #include "game_session.h"
+#include "look_choice.h"
 #include "online_scores.h"
 #include "players.h"
 #include "script_runner.h"
+#include "store_layout.h"
 #include "user_store.h"
 
 namespace orbelia {
@@ -22,7 +24,7 @@ struct PlayerDriver {
   void Attach() {
     online.reset();
     players.reset();
-    players = std::make_unique<Players>(session, *store);
+    players = std::make_unique<Players>(session, *store, &look);
     online = std::make_unique<OnlineScores>(session.game(), players->scores(), players->roster(),
                                             *store, transport);
     online->SetServiceBase(serviceBase);
@@ -49,6 +51,10 @@ struct PlayerDriver {
   }
 
   GameSession& session;
+  // The settings window's skin and ball-set lists, as names (`skinlist`, `balllist`).
+  LookChoice look;
+  std::vector<std::string> skinNames;
+  std::vector<std::string> ballNames;
   std::unique_ptr<UserStore> store = std::make_unique<UserStore>();
   std::unique_ptr<Players> players;
   CurlTransport transport;
@@ -94,6 +100,22 @@ std::string KeyArg(const std::string& path) {
   } catch (const std::invalid_argument&) {
     throw CommandError("'" + path + "' names no key");
   }
+}
+
+// What the current player's key holds of the saved game's level and look; null where absent.
+nlohmann::json StoredChoice(UserStore& store, int slot) {
+  nlohmann::json j = {{"colorCount", nullptr}, {"clock", nullptr}, {"skin", nullptr},
+                      {"skinName", nullptr},   {"balls", nullptr}, {"ballsName", nullptr}};
+  std::optional<StoreKey> key = store.OpenKey(PlayerKey(slot), false);
+  if (!key) return j;
+  const std::pair<const char*, const char*> values[] = {
+      {"colorCount", "ColorCount"}, {"clock", "TB1"},       {"skin", "UserSkin"},
+      {"skinName", "UserSkinName"}, {"balls", "UserBalls"}, {"ballsName", "UserBallsName"}};
+  for (const auto& [field, name] : values) {
+    const nlohmann::json v = ValueJson(&*key, PlayerKey(slot), name);
+    j[field] = v["value"];
+  }
+  return j;
 }
 
 const char* ModeName(ListMode mode) {
@@ -150,6 +172,31 @@ void AddPlayerCommands(ScriptRunner& runner) {
   });
   runner.AddCommand("load", [driver](const ScriptRunner::Args& a) {
     driver->players->games().WczytajUsera(SlotArg(a, 4));
+  });
+  runner.AddCommand("skinlist", [driver](const ScriptRunner::Args& a) {
+    driver->skinNames.assign(a.begin() + 1, a.end());
+    driver->look.SetLists(driver->skinNames, driver->ballNames, driver->look.PreferredSkin());
+  });
+  runner.AddCommand("balllist", [driver](const ScriptRunner::Args& a) {
+    driver->ballNames.assign(a.begin() + 1, a.end());
+    driver->look.SetLists(driver->skinNames, driver->ballNames, driver->look.PreferredSkin());
+  });
+  runner.AddCommand("preferskin", [driver](const ScriptRunner::Args& a) {
+    ScriptRunner::ExpectArgs(a, 1, 1);
+    const int n = ScriptRunner::IntArg(a, 1, "position");
+    if (n < 0 || n >= int(driver->skinNames.size()))
+      throw CommandError("no skin at that position of the list");
+    driver->look.SetLists(driver->skinNames, driver->ballNames, n);
+  });
+  runner.AddCommand("skin", [driver](const ScriptRunner::Args& a) {
+    ScriptRunner::ExpectArgs(a, 1, 1);
+    if (!driver->look.SelectSkin(ScriptRunner::IntArg(a, 1, "position")))
+      throw CommandError("no skin at that position of the list");
+  });
+  runner.AddCommand("ballset", [driver](const ScriptRunner::Args& a) {
+    ScriptRunner::ExpectArgs(a, 1, 1);
+    if (!driver->look.SelectBalls(ScriptRunner::IntArg(a, 1, "position")))
+      throw CommandError("no ball set at that position of the list");
   });
   runner.AddCommand("close", [roster](const ScriptRunner::Args& a) {
     ScriptRunner::ExpectArgs(a, 0, 0);
@@ -267,6 +314,12 @@ void AddPlayerCommands(ScriptRunner& runner) {
     j["lastScore"] = driver->session.state().LastScore;
     j["captions"]["BtnListOne"] = list.oneCaption();
     j["saveDamaged"] = driver->players->games().lastLoadDamaged();
+    const LookChoice& look = driver->look;
+    j["look"] = {{"skin", look.SkinIndex()},
+                 {"skinName", look.SkinName()},
+                 {"balls", look.BallsIndex()},
+                 {"ballsName", look.BallsName()}};
+    j["stored"] = r.slot() <= 4 ? StoredChoice(*driver->store, r.slot()) : nullptr;
     j["box"] = driver->lastBox;
     j["opened"] = driver->opened;
   });

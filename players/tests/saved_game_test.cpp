@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "players_fixture.h"
 #include "saved_game_codec.h"
 
@@ -59,6 +61,7 @@ TEST_F(SavedGameTest, ASavedGameComesBackWholeWithItsBonusesAndClock) {
   state().Bonus2.enabled = true;
   state().Bonus3.enabled = true;
   state().Bonus3.Tag = 99;
+  session.SelectLevel(1, false);
   state().TimerTrening.Tag = 400;
   const std::string board = BoardString(session.game());
   roster().BtnUserChangeClick();  // saves; the window opens
@@ -79,7 +82,7 @@ TEST_F(SavedGameTest, ASavedGameComesBackWholeWithItsBonusesAndClock) {
   EXPECT_TRUE(state().Bonus2.enabled);
   EXPECT_EQ(state().Bonus3.Tag, 99);
   EXPECT_FALSE(state().Bonus9.enabled);
-  // Colours 1..5 only: resumed as Training, with the clock where it was.
+  // Resumed as Training, with the clock where it was.
   EXPECT_EQ(state().Level, 1);
   EXPECT_EQ(state().ColorCount, 5);
   EXPECT_TRUE(state().TimerTrening.enabled);
@@ -87,7 +90,7 @@ TEST_F(SavedGameTest, ASavedGameComesBackWholeWithItsBonusesAndClock) {
   EXPECT_FALSE(roster().visible());
 }
 
-TEST_F(SavedGameTest, TheLevelComesFromTheColoursOnTheBoard) {
+TEST_F(SavedGameTest, WithoutAStoredLevelTheColoursOnTheBoardTellIt) {
   roster().FormCreate("PLK");
   struct Case {
     const char* board;
@@ -101,6 +104,7 @@ TEST_F(SavedGameTest, TheLevelComesFromTheColoursOnTheBoard) {
   for (const Case& c : cases) {
     Lay(c.board, c.announced);
     games().ZapiszUsera(1);
+    Key(1).DeleteValue("ColorCount");  // saved before the level was kept
     games().WczytajUsera(1);
     EXPECT_FALSE(games().lastLoadDamaged()) << c.board;
     EXPECT_EQ(state().Level, c.level) << c.board;
@@ -109,16 +113,65 @@ TEST_F(SavedGameTest, TheLevelComesFromTheColoursOnTheBoard) {
   }
 }
 
-TEST_F(SavedGameTest, AFewColouredNormalGameResumesAsTrainingWithItsFullClock) {
+TEST_F(SavedGameTest, WithoutAStoredLevelAFewColouredGameResumesAsTrainingWithItsFullClock) {
   roster().FormCreate("PLK");
   Lay("12345", {1, 2, 3});
   state().TimerTrening.Tag = 0;
   games().ZapiszUsera(1);
+  Key(1).DeleteValue("ColorCount");
   games().WczytajUsera(1);
   EXPECT_EQ(state().Level, 1);
   EXPECT_EQ(state().TimerTrening.Tag, 600);
   session.game().TimerTreningTimer();
   EXPECT_EQ(BoardString(session.game()).substr(0, 5), "12345");  // still the same game
+}
+
+// The level a game was played on comes back with it, whatever colours its few balls have; a
+// stored level that the board's colours cannot belong to gives way to the colours.
+TEST_F(SavedGameTest, AGameResumesOnTheLevelItWasPlayedOn) {
+  roster().FormCreate("PLK");
+  struct Case {
+    const char* what;
+    int level;                    // played on
+    const char* board;            // its first cells
+    int clock;                    // seconds left on its clock
+    std::optional<int32_t> edit;  // ColorCount written over the stored one
+    int resumed;                  // level after the load
+    bool clockRuns;
+    int clockLeft;
+  };
+  const Case cases[] = {
+      {"Normal of colours 1..5", 0, "12345", 0, {}, 0, false, 0},
+      {"Normal of colours 1..3", 0, "123", 0, {}, 0, false, 0},
+      {"Training of colours 1..3", 1, "123", 400, {}, 1, true, 400},
+      {"Training with 9 seconds", 1, "12345", 9, {}, 1, true, 9},
+      {"Kids", 2, "123", 0, {}, 2, false, 0},
+      {"empty Training board", 1, "", 300, {}, 1, true, 300},
+      {"stored level not a colour count", 1, "123", 400, 4, 2, false, 0},
+      {"Kids stored over colour 7", 0, "1237", 0, 3, 0, false, 0},
+      {"Training stored over colour 6", 0, "126", 0, 5, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    session.SelectLevel(c.level, false);
+    Lay(c.board, {1, 1, 1});
+    state().TimerTrening.Tag = c.clock;
+    games().ZapiszUsera(1);
+    EXPECT_EQ(Key(1).ReadInteger("ColorCount"), 7 - 2 * c.level) << c.what;
+    if (c.edit) Key(1).WriteInteger("ColorCount", *c.edit);
+    session.SelectLevel(c.level == 0 ? 2 : 0, false);  // the load must set it, not keep it
+    games().WczytajUsera(1);
+    EXPECT_FALSE(games().lastLoadDamaged()) << c.what;
+    EXPECT_EQ(state().Level, c.resumed) << c.what;
+    EXPECT_EQ(state().ColorCount, 7 - 2 * c.resumed) << c.what;
+    EXPECT_EQ(state().TimerTrening.enabled, c.clockRuns) << c.what;
+    if (c.clockRuns) {
+      EXPECT_EQ(state().TimerTrening.Tag, c.clockLeft) << c.what;
+    }
+    EXPECT_TRUE(state().BtnLevel1.down == (c.resumed == 0) &&
+                state().BtnLevel2.down == (c.resumed == 1) &&
+                state().BtnLevel3.down == (c.resumed == 2))
+        << c.what;
+  }
 }
 
 TEST_F(SavedGameTest, ADamagedSaveStartsAFreshBoard) {

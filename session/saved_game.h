@@ -1,0 +1,28 @@
+// A game as a player's saved game keeps it: what the player finds again on coming back. The
+// session captures and restores it whole; the store's text form of it belongs to the players.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "board.h"
+#include "bonus_panel.h"
+#include "game_state.h"
+
+namespace orbelia {
+
+struct SavedGame {
+  std::array<uint8_t, kCellCount + 1> board{};  // cell colours, CellIndex 1..81
+  std::array<uint8_t, 4> announced{};           // the colours announced in slots 1..3
+  UndoSnapshot undo;
+  BonusSlots bonuses{};  // slots 1..10; 0: the bonus is not held
+  int32_t score = 0;
+  int32_t clock = 0;  // seconds left on the game clock; 0 when none runs
+  // 0 Normal, 1 Training, 2 Kids; none in saves that did not keep it: the colours tell.
+  std::optional<int> level;
+
+  bool operator==(const SavedGame&) const = default;
+};
+
+}  // namespace orbelia
