@@ -59,10 +59,12 @@ SkinFile ParseSkin(std::string_view utf8Text);
 // Reads and parses a file; throws SkinReadError.
 SkinFile ReadSkinFile(const std::filesystem::path& file);
 
-// The file's bytes: Windows-1250 (characters it lacks become "?"), CR LF after every line, the
-// header lines, then each section's header and "key=value" lines. A value holding line breaks
-// (Caption, Hint) is written as continuation lines; its empty lines cannot be read back and are
-// left out. Throws SkinWriteError for what would read back as other lines than were given.
+// The file's bytes: Windows-1250 when it holds every character (and its bytes do not begin like a
+// byte-order mark), else UTF-8 after its byte-order mark; CR LF after every line, the header
+// lines, then each section's header and "key=value" lines. Broken UTF-8 is written as U+FFFD. A
+// value holding line breaks (Caption, Hint) is written as continuation lines; its empty lines
+// cannot be read back and are left out. Throws SkinWriteError for what would read back as other
+// lines than were given.
 std::string WriteSkin(const SkinFile& skin);
 // Writes into `file` through a temporary file beside it, so a failed write leaves the old one;
 // throws SkinWriteError.

@@ -1,17 +1,19 @@
-// skin.all from a SkinFile: Windows-1250, CR LF after every line, no byte-order mark. Whatever
-// would read back as other lines than were given is refused, so a text can never smuggle in a key
-// or a section.
+// skin.all from a SkinFile: Windows-1250 when it holds every character, else UTF-8 behind its
+// byte-order mark; CR LF after every line. Whatever would read back as other lines than were given
+// is refused, so a text can never smuggle in a key or a section.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "skin_file.h"
 #include "skin_grammar.h"
+#include "utf8.h"
 #include "windows1250.h"
 
 namespace orbelia::skin {
@@ -37,7 +39,14 @@ class LineWriter {
     text_ += line;
     text_ += grammar::kBreak;
   }
-  std::string Bytes() const { return Utf8ToWindows1250(text_); }
+  // Windows-1250 keeps the files of skins that fit it as they have always been; anything else
+  // goes as UTF-8 rather than losing characters. Windows-1250 bytes that would read back as a
+  // byte-order mark go as UTF-8 too, as the mark in front makes them unambiguous.
+  std::string Bytes() const {
+    std::optional<std::string> bytes = Utf8ToWindows1250Exactly(text_);
+    if (bytes && !grammar::StartsWithAMark(*bytes)) return std::move(*bytes);
+    return std::string{grammar::kUtf8Mark} + ValidUtf8(text_);
+  }
 
  private:
   std::string text_;
@@ -99,12 +108,6 @@ void WriteSection(const SkinSection& section, LineWriter& out) {
   }
 }
 
-// Bytes that a reader would take for a byte-order mark at the start of the file.
-bool StartsLikeAMark(std::string_view bytes) {
-  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
-         bytes.starts_with("\xFE\xFF");
-}
-
 std::string ErrnoText() {
   return std::strerror(errno);
 }
@@ -142,12 +145,7 @@ std::string WriteSkin(const SkinFile& skin) {
   LineWriter out;
   WriteHeaderLines(skin, out);
   for (const SkinSection& section : skin.sections) WriteSection(section, out);
-  std::string bytes = out.Bytes();
-  if (StartsLikeAMark(bytes)) {
-    throw SkinWriteError("the first line would read back as a byte-order mark: " +
-                         Quoted(skin.header.empty() ? std::string{} : skin.header.front()));
-  }
-  return bytes;
+  return out.Bytes();
 }
 
 void WriteSkinFile(const SkinFile& skin, const fs::path& file) {

@@ -10,6 +10,16 @@ namespace orbelia::skin::grammar {
 inline constexpr std::string_view kMessagesHeader = "[Messages]";
 inline constexpr std::string_view kBreak = "\r\n";
 
+// The byte-order marks that tell the reader a file's encoding; without one it is Windows-1250.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+inline constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+inline bool StartsWithAMark(std::string_view bytes) {
+  return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LeMark) ||
+         bytes.starts_with(kUtf16BeMark);
+}
+
 inline bool IsSectionHeader(std::string_view line) {
   return !line.empty() && line.front() == '[';
 }

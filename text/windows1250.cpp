@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "utf8.h"
+
 namespace orbelia {
 
 namespace {
@@ -22,19 +24,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The next character of UTF-8 text at `pos`, which moves past it; U+FFFD for a bad sequence.
 char32_t NextUtf8(std::string_view text, size_t& pos) {
@@ -76,6 +65,18 @@ std::string Utf8ToWindows1250(std::string_view text, char replacement) {
   for (size_t pos = 0; pos < text.size();) {
     const std::optional<uint8_t> b = Windows1250Byte(NextUtf8(text, pos));
     out += b ? static_cast<char>(*b) : replacement;
+  }
+  return out;
+}
+
+std::optional<std::string> Utf8ToWindows1250Exactly(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    if (WellFormedUtf8Length(text, pos) == 0) return std::nullopt;
+    const std::optional<uint8_t> b = Windows1250Byte(NextUtf8(text, pos));
+    if (!b) return std::nullopt;
+    out += static_cast<char>(*b);
   }
   return out;
 }

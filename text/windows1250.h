@@ -15,5 +15,8 @@ std::string Windows1250ToUtf8(std::string_view bytes);
 std::optional<uint8_t> Windows1250Byte(char32_t c);
 // UTF-8 text as bytes; characters the code page lacks (and broken UTF-8) become `replacement`.
 std::string Utf8ToWindows1250(std::string_view text, char replacement = '?');
+// UTF-8 text as bytes when the code page holds every character of it; nothing when a character
+// (or a broken UTF-8 sequence) would be lost.
+std::optional<std::string> Utf8ToWindows1250Exactly(std::string_view text);
 
 }  // namespace orbelia

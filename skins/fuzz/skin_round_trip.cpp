@@ -2,15 +2,9 @@
 
 #include <string>
 
-#include "windows1250.h"
-
 namespace orbelia::skin {
 
 namespace {
-
-std::string Through1250(const std::string& s) {
-  return Windows1250ToUtf8(Utf8ToWindows1250(s));
-}
 
 std::string Shown(const std::string& s) {
   return "\"" + (s.size() > 60 ? s.substr(0, 60) + "..." : s) + "\"";
@@ -47,35 +41,16 @@ std::string FirstDifference(const SkinFile& want, const SkinFile& got) {
 
 }  // namespace
 
-SkinFile AsWindows1250Allows(const SkinFile& skin) {
-  SkinFile out;
-  for (const std::string& line : skin.header) out.header.push_back(Through1250(line));
-  for (const SkinSection& section : skin.sections) {
-    SkinSection& copy = out.sections.emplace_back();
-    copy.header = Through1250(section.header);
-    copy.name = Through1250(section.name);
-    for (const auto& [key, value] : section.entries) {
-      copy.entries.emplace_back(Through1250(key), Through1250(value));
-    }
-  }
-  return out;
-}
-
 std::optional<std::string> SkinRoundTripFault(std::string_view bytes) {
   const SkinFile first = ParseSkin(DecodeSkinText(bytes));
   std::string written;
   try {
     written = WriteSkin(first);
   } catch (const SkinWriteError& e) {
-    const std::string start = first.header.empty() ? "" : Utf8ToWindows1250(first.header.front());
-    const bool looksLikeAMark = start.starts_with("\xEF\xBB\xBF") ||
-                                start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
-    if (looksLikeAMark) return std::nullopt;
     return std::string{"the writer refused what the reader made: "} + e.what();
   }
-  const SkinFile expected = AsWindows1250Allows(first);
   const SkinFile second = ParseSkin(DecodeSkinText(written));
-  if (second != expected) return "read back differently: " + FirstDifference(expected, second);
+  if (second != first) return "read back differently: " + FirstDifference(first, second);
   if (WriteSkin(second) != written) return "written twice, the bytes differ";
   return std::nullopt;
 }

@@ -10,12 +10,8 @@
 
 namespace orbelia::skin {
 
-// `skin` as it reads back once written: characters Windows-1250 lacks become "?".
-SkinFile AsWindows1250Allows(const SkinFile& skin);
-
 // Reads `bytes` as skin.all, writes that and reads it again. Nothing when both readings agree
-// and writing the second gives the same bytes; else what went wrong. The writer may refuse only
-// a first line that would read back as a byte-order mark.
+// and writing the second gives the same bytes; else what went wrong, a refusal included.
 std::optional<std::string> SkinRoundTripFault(std::string_view bytes);
 
 }  // namespace orbelia::skin

@@ -25,7 +25,47 @@ TEST(SkinWriter, Windows1250WithCrLfAfterEveryLineAndNoMark) {
   EXPECT_EQ(WriteSkin(skin),
             "Version=1\r\nAutor=\xA3ucja\r\n[Board]\r\nLeft=212\r\n[Messages]\r\n1=Go\x9C\xE6\r\n");
   EXPECT_EQ(WriteSkin(SkinFile{}), "");
-  EXPECT_EQ(WriteSkin(SkinFile{{"a日"}, {}}), "a?\r\n");  // a character the code page lacks
+}
+
+// Texts Windows-1250 cannot hold are kept whole: the file goes as UTF-8 after its mark.
+TEST(SkinWriter, Utf8AfterItsMarkWhenWindows1250LacksACharacter) {
+  struct Case {
+    const char* what;
+    std::string author, caption, hint;
+    std::string bytes;
+  };
+  const std::string mark = "\xEF\xBB\xBF";
+  const Case cases[] = {
+      {"Polish fits the code page", "Łucja", "Od nowa", "Gość",
+       "Autor=\xA3ucja\r\n[BtnRestart]\r\nCaption=Od nowa\r\nHint=Go\x9C\xE6\r\n"},
+      {"a Cyrillic caption", "Łucja", "Заново", "Gość",
+       mark + "Autor=Łucja\r\n[BtnRestart]\r\nCaption=Заново\r\nHint=Gość\r\n"},
+      {"a Greek hint over two lines", "Ola", "Od nowa", "Ξανά\r\nαπό την αρχή",
+       mark + "Autor=Ola\r\n[BtnRestart]\r\nCaption=Od nowa\r\nHint=Ξανά\r\nαπό την αρχή\r\n"},
+      {"a Chinese author", "李明", "Od nowa", "",
+       mark + "Autor=李明\r\n[BtnRestart]\r\nCaption=Od nowa\r\nHint=\r\n"},
+      {"a character beyond 16 bits", "Ola", "🎱", "",
+       mark + "Autor=Ola\r\n[BtnRestart]\r\nCaption=🎱\r\nHint=\r\n"},
+  };
+  for (const Case& c : cases) {
+    const SkinFile skin{{"Autor=" + c.author},
+                        {Section("BtnRestart", {{"Caption", c.caption}, {"Hint", c.hint}})}};
+    EXPECT_EQ(WriteSkin(skin), c.bytes) << c.what;
+    EXPECT_EQ(ReadBack(skin), skin) << c.what;
+  }
+}
+
+// A first line whose Windows-1250 bytes a reader would take for a byte-order mark goes as UTF-8,
+// where the real mark in front of it settles the question.
+TEST(SkinWriter, AFirstLineThatWouldReadAsAMarkGoesAsUtf8) {
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const std::string line : {"ď»żVersion=1", "˙ţ", "ţ˙x", "\xEF\xBB\xBFVersion=1"}) {
+    const SkinFile skin{{line}, {}};
+    EXPECT_EQ(WriteSkin(skin), mark + line + "\r\n") << line;
+    EXPECT_EQ(ReadBack(skin), skin) << line;
+  }
+  // Broken UTF-8 cannot be written as it is: each bad byte becomes U+FFFD.
+  EXPECT_EQ(WriteSkin(SkinFile{{"x\xC3"}, {}}), mark + "x\xEF\xBF\xBD\r\n");
 }
 
 TEST(SkinWriter, TextsGoOnOverLinesOfTheirOwnWithoutEmptyLines) {
@@ -67,8 +107,6 @@ TEST(SkinWriter, RefusesWhatWouldReadBackAsOtherLines) {
       {"a break in a header line", {{"a\rb"}, {}}},
       {"a section header without [", {{}, {SkinSection{"A", "", {}}}}},
       {"a name its header does not give", {{}, {SkinSection{"[A]", "B", {}}}}},
-      {"a first line that reads as a UTF-8 mark", {{"ď»żVersion=1"}, {}}},
-      {"a first line that reads as a UTF-16 mark", {{"˙ţ"}, {}}},
   };
   for (const Case& c : cases) EXPECT_THROW(WriteSkin(c.skin), SkinWriteError) << c.what;
 }
@@ -120,8 +158,9 @@ class RandomSkin {
   std::string Pick(std::string_view alphabet, int min, int max) {
     std::string s;
     for (int n = min + Below(max - min + 1); n > 0; --n) {
-      // Characters of one or two bytes in UTF-8, all of them in Windows-1250.
-      static const std::vector<std::string> kWide = {"ą", "ż", "Ł", "€", "ˇ"};
+      // Characters of two to four bytes in UTF-8; the last three Windows-1250 lacks, so some
+      // skins go as Windows-1250 and some as UTF-8.
+      static const std::vector<std::string> kWide = {"ą", "ż", "Ł", "€", "ˇ", "Ж", "日", "🎱"};
       if (Below(8) == 0) {
         s += kWide[Below(static_cast<int>(kWide.size()))];
       } else {
