@@ -14,7 +14,8 @@ struct SkinEntry {
 };
 
 // Every folder holding a skin.all in each of `roots` (the shipped skins, then the player's own),
-// sorted by name within each root. Hidden folders (a save in progress) are left out.
+// sorted by name within each root. Each name is listed once: a later root's folder hides an
+// earlier one of the same name. Hidden folders (a save in progress) are left out.
 std::vector<SkinEntry> ListSkins(const std::vector<std::filesystem::path>& roots);
 
 }  // namespace orbelia
