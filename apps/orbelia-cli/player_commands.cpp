@@ -190,12 +190,14 @@ void AddPlayerCommands(ScriptRunner& runner) {
   });
   runner.AddCommand("skin", [driver](const ScriptRunner::Args& a) {
     ScriptRunner::ExpectArgs(a, 1, 1);
-    if (!driver->look.SelectSkin(ScriptRunner::IntArg(a, 1, "position")))
+    const int n = ScriptRunner::IntArg(a, 1, "position");
+    if (n < 0 || n >= int(driver->skinNames.size()) || !driver->look.SelectSkin(n))
       throw CommandError("no skin at that position of the list");
   });
   runner.AddCommand("ballset", [driver](const ScriptRunner::Args& a) {
     ScriptRunner::ExpectArgs(a, 1, 1);
-    if (!driver->look.SelectBalls(ScriptRunner::IntArg(a, 1, "position")))
+    const int n = ScriptRunner::IntArg(a, 1, "position");
+    if (n < 0 || n >= int(driver->ballNames.size()) || !driver->look.SelectBalls(n))
       throw CommandError("no ball set at that position of the list");
   });
   runner.AddCommand("close", [roster](const ScriptRunner::Args& a) {

@@ -54,7 +54,7 @@ TEST_F(PlayerScriptTest, ScoresNamesAndTheGameSurviveTheProgram) {
   EXPECT_EQ(out[0]["years"][1], "1999");
   EXPECT_EQ(out[0]["captions"]["BtnListOne"], "Żaneta Ćwik");
   EXPECT_EQ(out[0]["score"], 77);
-  EXPECT_EQ(out[0]["level"], 2);  // colours 1..3 only: a Kids game
+  EXPECT_EQ(out[0]["level"], 0);  // Normal as played, though its balls are of colours 1..3
   EXPECT_EQ(out[1], nlohmann::json::parse(
                         R"({"key":"\\Software\\Orbelia\\","name":"User2Name","type":"string",
                             "value":"Żaneta Ćwik"})"));
@@ -89,10 +89,28 @@ TEST_F(PlayerScriptTest, UploadTellsWhatHappened) {
   EXPECT_EQ(out[1]["opened"], "");
 }
 
+TEST_F(PlayerScriptTest, TheLevelAndTheChosenLookAreStoredWithTheGame) {
+  auto out =
+      Run("skinlist Domyślna English Morska\nballlist WBUDOWANE Kontrast.png\nulevel 2\n"
+          "skin 2\nballset 1\nsave\nstate\n");
+  ASSERT_EQ(status, 0) << error;
+  EXPECT_EQ(out[0]["stored"], nlohmann::json::parse(R"({"colorCount":5,"clock":600,"skin":2,
+      "skinName":"Morska","balls":1,"ballsName":"Kontrast.png"})"));
+
+  // The next program lists one more skin before it.
+  out =
+      Run("skinlist Aaa Domyślna English Morska\nballlist WBUDOWANE Kontrast.png\nload 1\nstate\n");
+  ASSERT_EQ(status, 0) << error;
+  EXPECT_EQ(out[0]["look"], nlohmann::json::parse(R"({"skin":3,"skinName":"Morska","balls":1,
+      "ballsName":"Kontrast.png"})"));
+  EXPECT_EQ(out[0]["level"], 1);
+  EXPECT_EQ(out[0]["clock"], 600);
+}
+
 TEST_F(PlayerScriptTest, BadArgumentsAreRefused) {
-  for (const char* line :
-       {"player 6", "ulevel 0", "load 5", "list best", "clear 4", "today 1-1-2011",
-        "setvalue \\ X string a", "setvalue \\A X number 1", "lastscore -1"}) {
+  for (const char* line : {"player 6", "ulevel 0", "load 5", "list best", "clear 4",
+                           "today 1-1-2011", "setvalue \\ X string a", "setvalue \\A X number 1",
+                           "lastscore -1", "skin 0", "ballset -1", "preferskin 0"}) {
     Run(std::string(line) + "\n");
     EXPECT_EQ(status, 2) << line;
   }
