@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "board_bevel.h"
 #include "board_fit.h"
@@ -131,6 +134,17 @@ SkinEditorWindow::SkinEditorWindow(Folders folders, QWidget* parent)
   FillSkinList();
   FitBoard();
   UpdateTitle();
+  CentreOnScreen();
+}
+
+void SkinEditorWindow::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  QRect frame({}, size());
+  frame.moveCenter(area.center());
+  // On a screen smaller than the window the title bar stays in reach.
+  move(std::max(frame.x(), area.x()), std::max(frame.y(), area.y()));
 }
 
 SkinEditorWindow::~SkinEditorWindow() {
@@ -241,9 +255,9 @@ skin::ControlKind SkinEditorWindow::KindOf(const QWidget* control) const {
 bool SkinEditorWindow::LoadSkin(const QString& name) {
   const QList<QListWidgetItem*> found = listSkin_->findItems(name, Qt::MatchExactly);
   if (found.isEmpty()) return false;
-  // The player's own skin of a name comes after the shipped one and wins.
-  const fs::path folder = PathOf(found.back()->data(Qt::UserRole).toString());
-  listSkin_->setCurrentItem(found.back());
+  // The list holds each name once: the player's own skin where it shares a shipped one's name.
+  const fs::path folder = PathOf(found.front()->data(Qt::UserRole).toString());
+  listSkin_->setCurrentItem(found.front());
   saveAs_->setText(name);
 
   loading_ = true;

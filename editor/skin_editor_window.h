@@ -1,6 +1,7 @@
 // The skin editor's window (TFormEdytor): the skin list, the property inspector, the control list,
 // the author and save-as boxes and Save on the right; the design panels in a scroll area on the
-// left. Pressing a control selects it and drags it; the arrow keys nudge it.
+// left. Pressing a control selects it and drags it; the arrow keys nudge it. It opens centred on
+// the screen.
 #pragma once
 
 #include <QFont>
@@ -76,6 +77,7 @@ class SkinEditorWindow : public QWidget {
 
  private:
   void BuildRightColumn();
+  void CentreOnScreen();
   void FillSkinList();
   void HookUpPanels();
   void FitBoard();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "board_bevel.h"
 #include "data_folders.h"
@@ -108,6 +110,30 @@ class SkinEditorTest : public ::testing::Test {
     return "<none>";
   }
 
+  // What the game shows once started with the skin of that name: its control dump.
+  static QJsonObject GameShows(const QString& skin) {
+    QTemporaryDir work;
+    const QString dump = work.filePath(QStringLiteral("controls.json"));
+    QProcess game;
+    game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    game.start(QStringLiteral(ORBELIA_BINARY),
+               {QStringLiteral("--dump-controls"), dump, QStringLiteral("--apply-skin"), skin});
+    EXPECT_TRUE(game.waitForFinished(60000));
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+    QFile json(dump);
+    EXPECT_TRUE(json.open(QIODevice::ReadOnly));
+    const QJsonObject all = QJsonDocument::fromJson(json.readAll()).object();
+    EXPECT_TRUE(all.value(QStringLiteral("error")).isNull())
+        << all.value("error").toString().toStdString();
+    return all;
+  }
+  static QJsonObject ShownControl(const QJsonObject& dump, const char* window, const char* name) {
+    return dump["windows"]
+        .toObject()[QLatin1String(window)]
+        .toObject()[QLatin1String(name)]
+        .toObject();
+  }
+
   QTemporaryDir home_;
   fs::path playerSkins_;
   std::unique_ptr<SkinEditorWindow> window_;
@@ -185,21 +211,8 @@ TEST_F(SkinEditorTest, AMovedRecaptionedControlIsWhatTheGameShowsFromTheSavedSki
   EXPECT_EQ(Value(file, "BtnRestart", "FontSize"), "24");
 
   // The game itself, started with the new skin, shows the control moved and dressed.
-  QTemporaryDir work;
-  const QString dump = work.filePath(QStringLiteral("controls.json"));
-  QProcess game;
-  game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-  game.start(QStringLiteral(ORBELIA_BINARY),
-             {QStringLiteral("--dump-controls"), dump, QStringLiteral("--apply-skin"),
-              QStringLiteral("Moja")});
-  ASSERT_TRUE(game.waitForFinished(60000));
-  ASSERT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
-  QFile json(dump);
-  ASSERT_TRUE(json.open(QIODevice::ReadOnly));
-  const QJsonObject all = QJsonDocument::fromJson(json.readAll()).object();
-  EXPECT_TRUE(all.value(QStringLiteral("error")).isNull())
-      << all.value("error").toString().toStdString();
-  const QJsonObject shown = all["windows"].toObject()["TForm1"].toObject()["BtnRestart"].toObject();
+  const QJsonObject all = GameShows(QStringLiteral("Moja"));
+  const QJsonObject shown = ShownControl(all, "TForm1", "BtnRestart");
   EXPECT_EQ(shown["left"].toInt(), before.x() + 20);
   EXPECT_EQ(shown["top"].toInt(), before.y() + 10);
   EXPECT_EQ(shown["caption"].toString(), QStringLiteral("Od nowa!"));
@@ -210,6 +223,64 @@ TEST_F(SkinEditorTest, AMovedRecaptionedControlIsWhatTheGameShowsFromTheSavedSki
   EXPECT_EQ(QRect(board["left"].toInt(), board["top"].toInt(), board["width"].toInt(),
                   board["height"].toInt()),
             bevel);
+}
+
+TEST_F(SkinEditorTest, TextsWindows1250LacksAreSavedWholeAndShownByTheGame) {
+  ASSERT_TRUE(w().LoadSkin(QStringLiteral("Morska")));
+  w().Select(&Control("BtnRestart"));
+  const QString caption = QStringLiteral("Заново");         // Cyrillic
+  const QString hint = QStringLiteral("Νέο παιχνίδι");      // Greek
+  const QString author = QStringLiteral("李明 and Łucja");  // Chinese beside Polish
+  ASSERT_TRUE(w().Inspector().TypeValue(QStringLiteral("Caption"), caption));
+  ASSERT_TRUE(w().Inspector().TypeValue(QStringLiteral("Hint"), hint));
+  w().AuthorBox().setText(author);
+  w().SaveAsBox().setText(QStringLiteral("Unicode"));
+  ASSERT_TRUE(w().Save()) << errors_.join(' ').toStdString();
+
+  std::ifstream in(playerSkins_ / "Unicode" / "skin.all", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
+  const skin::SkinFile file = Saved("Unicode");
+  EXPECT_EQ(Value(file, "BtnRestart", "Caption"), caption.toStdString());
+  EXPECT_EQ(Value(file, "BtnRestart", "Hint"), hint.toStdString());
+  EXPECT_EQ(file.header.at(1), "Autor=" + author.toStdString());
+
+  // Loaded again in the editor, and in the game.
+  window_ = MakeWindow();
+  ASSERT_TRUE(w().LoadSkin(QStringLiteral("Unicode")));
+  EXPECT_EQ(w().AuthorBox().text(), author);
+  const QJsonObject shown =
+      ShownControl(GameShows(QStringLiteral("Unicode")), "TForm1", "BtnRestart");
+  EXPECT_EQ(shown["caption"].toString(), caption);
+  EXPECT_EQ(shown["hint"].toString(), hint);
+}
+
+TEST_F(SkinEditorTest, SavedUnderAShippedNameThePlayersSkinIsTheOneBothProgramsListAndOpen) {
+  ASSERT_TRUE(w().LoadSkin(QStringLiteral("English")));
+  w().Select(&Control("BtnRestart"));
+  ASSERT_TRUE(w().Inspector().TypeValue(QStringLiteral("Caption"), QStringLiteral("My own")));
+  ASSERT_TRUE(w().Save()) << errors_.join(' ').toStdString();
+  ASSERT_TRUE(fs::exists(playerSkins_ / "English" / "skin.all"));
+
+  const auto listed = [](const QStringList& names) {
+    return names.count(QStringLiteral("English"));
+  };
+  QStringList editorList;
+  for (int i = 0; i < w().SkinListBox().count(); ++i)
+    editorList << w().SkinListBox().item(i)->text();
+  EXPECT_EQ(listed(editorList), 1) << editorList.join(", ").toStdString();
+  window_ = MakeWindow();
+  ASSERT_TRUE(w().LoadSkin(QStringLiteral("English")));
+  w().Select(&Control("BtnRestart"));
+  EXPECT_EQ(w().Inspector().DisplayText(QStringLiteral("Caption")), QStringLiteral("My own"));
+
+  const QJsonObject all = GameShows(QStringLiteral("English"));
+  QStringList gameList;
+  for (const QJsonValue& item : ShownControl(all, "TFrmSet", "SkinList")["items"].toArray())
+    gameList << item.toString();
+  EXPECT_EQ(listed(gameList), 1) << gameList.join(", ").toStdString();
+  EXPECT_EQ(ShownControl(all, "TForm1", "BtnRestart")["caption"].toString(),
+            QStringLiteral("My own"));
 }
 
 TEST_F(SkinEditorTest, TheInspectorListsWhatASkinCarriesAndGivesPicturesAnEditButton) {
