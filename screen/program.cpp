@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -107,14 +108,14 @@ class Program::Look : public LookChoice {
   }
   std::string BallsName() const override {
     const BallSetEntry* entry = program_.ballSets_ ? program_.ballSets_->At(BallsIndex()) : nullptr;
-    return entry ? entry->name.toStdString() : std::string();
+    return entry ? StableName(*entry).toStdString() : std::string();
   }
   int FindBalls(std::string_view name) const override {
     if (!program_.ballSets_) return -1;
     const std::vector<BallSetEntry>& entries = program_.ballSets_->Entries();
     const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
     for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].name == wanted) return int(i);
+      if (StableName(entries[i]) == wanted) return int(i);
     return -1;
   }
   bool SelectBalls(int index) override {
@@ -125,6 +126,11 @@ class Program::Look : public LookChoice {
  private:
   Program& program_;
 };
+  static QString StableName(const BallSetEntry& entry) {
+    return entry.choice == kBuiltInBallSet ? QString(kBuiltInBallSet)
+                                           : QFileInfo(entry.choice).fileName();
+  }
+
 
 Program::Program(Options options) {
   RegisterFontSubstitutes();

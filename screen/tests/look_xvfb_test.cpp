@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,10 @@ class LookOnXvfb : public ::testing::Test {
   LookOnXvfb() {
     qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
+    // The player's own ball sets: the test program does not sit beside the shipped ones.
+    const QString balls = home_.path() + "/data/Orbelia/Balls";
+    QDir().mkpath(balls);
+    QFile::copy(QStringLiteral(SHIPPED_BALLS_DIR "/Kontrast.png"), balls + "/Kontrast.png");
   }
 
   static std::unique_ptr<Program> StartProgram() {
@@ -69,14 +75,19 @@ TEST_F(LookOnXvfb, TheGameRestartsInTheChosenSkin) {
   std::unique_ptr<Program> program = StartProgram();
   const int morska = program->SkinIndexOf(QStringLiteral("Morska"));
   ASSERT_GE(morska, 0);
-  // Chosen in the settings window's list, as the player does; the game closes.
+  const int contrast = program->settingsWindow().BallsList()->findText(
+      QStringLiteral("Kontrast"), Qt::MatchStartsWith);
+  ASSERT_GT(contrast, 0);
+  // Chosen in the settings window's lists, as the player does; the game closes.
   emit program->settingsWindow().SkinChosen(morska);
+  emit program->settingsWindow().BallSetChosen(contrast);
   ASSERT_EQ(ShownSkin(*program), QStringLiteral("Morska"));
   program->players().roster().ProgramClose();
   program.reset();
 
   program = StartProgram();
   EXPECT_EQ(ShownSkin(*program), QStringLiteral("Morska"));
+  EXPECT_EQ(program->settingsWindow().BallsList()->currentIndex(), contrast);
   Grab(program->mainWindow())
       .save(ScreenshotPath(
           QStringLiteral("restarted_in_chosen_skin_%1.png").arg(QLocale::system().name())));
