@@ -41,11 +41,14 @@ void BonusPanel::AwardBonus(uint8_t n) {
   if (n >= 19) {
     s.SuperBonus.enabled = true;
     game_.PlaySound("SoundBonus");
+    ShowEarned({"SuperBonus"});
     return;
   }
+  std::vector<std::string_view> earned;
   if (n == 6 || n >= 15) {
     if (s.Bonus1.enabled) {
       ZmienBonusBomba(1);
+      earned.push_back("BonusBomba");
       // On the Training level the caption is the clock; the next second writes it again.
       if (s.ChanceLevel < 3) {
         ++s.ChanceLevel;
@@ -53,18 +56,42 @@ void BonusPanel::AwardBonus(uint8_t n) {
       }
     }
     s.Bonus1.enabled = true;
+    earned.push_back("Bonus1");
   }
-  if (n == 7 || n >= 15) Give(s.Bonus2);
+  if (n == 7 || n >= 15) {
+    Give(s.Bonus2);
+    earned.push_back("Bonus2");
+  }
   if (n == 8 || n >= 16) {
     Give(s.Bonus3);
     s.Bonus3.Tag = 1;
+    earned.push_back("Bonus3");
   }
-  if (n == 9 || n >= 16) Give(s.Bonus9);
-  if (n == 10 || n >= 16) GiveColourRemoval();
-  if (n == 11 || n >= 17) GiveDeletions();
-  if (n == 12 || n >= 18) StartX3();
-  if (n == 13) StartFourBalls();
-  if (n >= 14) StartBlackBall();
+  if (n == 9 || n >= 16) {
+    Give(s.Bonus9);
+    earned.push_back("Bonus9");
+  }
+  if (n == 10 || n >= 16) {
+    GiveColourRemoval();
+    earned.push_back("Bonus7");
+  }
+  if (n == 11 || n >= 17) {
+    GiveDeletions();
+    earned.push_back("Bonus5");
+  }
+  if (n == 12 || n >= 18) {
+    StartX3();
+    earned.push_back("Bonus4");
+  }
+  if (n == 13) {
+    StartFourBalls();
+    earned.push_back("Bonus6");
+  }
+  if (n >= 14) {
+    StartBlackBall();
+    earned.push_back("Bonus8");
+  }
+  if (!earned.empty()) ShowEarned(earned);
 }
 
 void BonusPanel::GiveColourRemoval() {
@@ -132,6 +159,7 @@ void BonusPanel::ResetBonuses() {
   s.TimerBonusBlack.enabled = false;
   s.Bonus8.enabled = false;
   s.LBonus8.visible = false;
+  s.EarnedBonus = {};
 }
 
 BonusSlots BonusPanel::Slots() const {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bonus_rules.h"
 
@@ -65,11 +67,16 @@ class BonusPanel : public BonusRules {
   void UstawBonusBomba();           // "set bomb bonus": close the offers, disarm
   void BonusLosowy();               // "random bonus": the draw
 
+  // The name a bonus button goes by in the floating text of an earned bonus.
+  std::string EarnedName(std::string_view button) const;
+
   static std::string CountdownCaption(int seconds);  // "(m:ss)"
   static std::string FourBallCaption(int seconds);   // "(00:ss)"
 
  private:
   bool EffectRunning() const;
+  // Shows the player the bonuses a strike has just earned: the buttons glow, the names float.
+  void ShowEarned(const std::vector<std::string_view>& buttons);
   bool Purchase(ButtonState& b);
   void Give(ButtonState& b);           // the bonus is held from now on, no longer on offer
   void SetBombCounter(int32_t value);  // the counter, and the offers it can still pay for

@@ -1,5 +1,6 @@
 #include "board_motion.h"
 
+#include "earned_bonus.h"
 #include "game_state.h"
 
 namespace orbelia {
@@ -20,7 +21,7 @@ bool BoardAtRest(const GameState& s) {
 
 bool BoardAnimates(const GameState& s) {
   if (s.ShowFps || (!s.FloatingText.text.empty() && s.FloatingText.framesLeft > 0)) return true;
-  if (s.Refusal.framesLeft > 0) return true;
+  if (s.Refusal.framesLeft > 0 || EarnedBonusShowing(s)) return true;
   for (int i = 1; i <= kCellCount; ++i) {
     const BoardCell& c = s.BoardGrid[i];
     if (c.selected || c.moving || c.vanishSize > 0) return true;

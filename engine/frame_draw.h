@@ -38,6 +38,12 @@ struct FrameDraw {
   int32_t textSize = 0;
   int32_t textCenterX = 0;
   int32_t textCenterY = 0;
+  // The names of bonuses just earned, one a line, centred at (x, y) and fading: alpha 0..255.
+  std::string bonusText;
+  int32_t bonusTextSize = 0;
+  int32_t bonusTextX = 0;
+  int32_t bonusTextY = 0;
+  int32_t bonusTextAlpha = 0;
 
   void add(const SpriteDraw& s) {
     if (count < static_cast<int>(sprites.size())) sprites[count++] = s;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "earned_bonus.h"
 #include "game.h"
 
 namespace orbelia {
@@ -19,6 +20,7 @@ bool Game::DXTimerTimer() {
   FrameDraw& f = frame_;
   f.count = 0;
   f.text.clear();
+  f.bonusText.clear();
   frameChangedGame_ = false;
   const int cs = s.CellSize;
 
@@ -102,6 +104,7 @@ bool Game::DXTimerTimer() {
       f.textCenterY = t.centerY;
     }
   }
+  AgeEarnedBonus(s, f);
   effects_.PresentFrame();
   return travelled;
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "board.h"
@@ -40,6 +42,15 @@ struct RefusalState {
   static constexpr int kFrames = 12;
   int cell = 0;  // CellIndex of the refused target; 0: none
   int framesLeft = 0;
+};
+
+// Bonuses a strike has just earned: each one's button glows, fading over kFrames frames, and a
+// floating text of their names, apart from the points' own, drifts up beside the points. Only
+// shown; neither the rules nor the saved game read it.
+struct EarnedBonusState {
+  static constexpr int kFrames = 60;
+  std::map<std::string, int, std::less<>> glow;  // control name ("Bonus2", …) -> frames left
+  FloatingTextState text;                        // one line per bonus
 };
 
 // The one-step undo: bytes 1..81 the cell colours, 82..84 the announced colours, 85..94 the
@@ -85,6 +96,7 @@ struct GameState {
   FloatingTextState FloatingText;
   KeyCursorState KeyCursor;
   RefusalState Refusal;
+  EarnedBonusState EarnedBonus;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;
   int32_t FrameRate = 50;  // measured by the window layer; read by the floating text

@@ -1,0 +1,34 @@
+#include "earned_bonus.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "frame_draw.h"
+#include "game_state.h"
+
+namespace orbelia {
+
+void AgeEarnedBonus(GameState& s, FrameDraw& f) {
+  EarnedBonusState& e = s.EarnedBonus;
+  for (auto it = e.glow.begin(); it != e.glow.end();)
+    it = --it->second > 0 ? std::next(it) : e.glow.erase(it);
+  FloatingTextState& t = e.text;
+  if (t.text.empty() || t.framesLeft <= 0) return;
+  --t.framesLeft;
+  if (s.FrameRate < 10) t.framesLeft = 0;  // as the points' text: too slow to float
+  if (t.framesLeft <= 0) return;
+  if (t.framesLeft % 2 == 0) --t.centerY;
+  f.bonusText = t.text;
+  f.bonusTextSize = t.size;
+  f.bonusTextX = t.centerX;
+  f.bonusTextY = t.centerY;
+  // Full strength for the first two thirds, then fading out.
+  f.bonusTextAlpha = std::min(255, 255 * 3 * t.framesLeft / EarnedBonusState::kFrames);
+}
+
+bool EarnedBonusShowing(const GameState& s) {
+  const EarnedBonusState& e = s.EarnedBonus;
+  return !e.glow.empty() || (!e.text.text.empty() && e.text.framesLeft > 0);
+}
+
+}  // namespace orbelia
