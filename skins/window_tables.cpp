@@ -204,9 +204,10 @@ constexpr ControlSpec kSettings[] = {
     {.name = "BtnSSave", .kind = K::Button, .place = {572, 560, 178, 130},
      .pictures = "BtnSSave"},
     {.name = "BtnSClose", .kind = K::Button, .place = {969, 16, 33, 35}, .pictures = "BtnClose"},
+    // The longest caption of the window: at 11 pixels it leaves the pill's ends clear.
     {.name = "BtnSendScore", .kind = K::Button, .place = {15, 529, 230, 48},
      .caption = "Wyślij moje wyniki na Top Liste Internetową!",
-     .font = {.pixels = 12, .color = kCaptionInk}, .textPosition = TP::OnGlyph,
+     .font = {.pixels = 11, .color = kCaptionInk}, .textPosition = TP::OnGlyph,
      .pictures = "BtnSendScore", .hand = false},
     {.name = "BtnSClearScore7", .kind = K::Button, .place = {48, 407, 181, 25},
      .caption = "Kasuj wyniki: 7 kolorów", .font = {.pixels = 13, .color = kCaptionInk},

@@ -262,6 +262,11 @@ TEST_F(PlayOnXvfb, SettingsWindowAndEveryShippedSkin) {
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QTest::qWait(150);
     Grab(window()).save(ScreenshotPath(QStringLiteral("skin_%1.png").arg(int(i))));
+    settings.ShowAt(window().pos());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings, 5000));
+    QTest::qWait(150);
+    Grab(settings).save(ScreenshotPath(QStringLiteral("settings_skin_%1.png").arg(int(i))));
+    settings.hide();
   }
   // The built-in look's own skin comes first: the board frame is where it was.
   ASSERT_TRUE(program.ApplySkin(0).isEmpty());

@@ -4,11 +4,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "control_dump.h"
+#include "controls/vt_png_button.h"
 #include "main_window.h"
 #include "player_window.h"
 #include "program.h"
@@ -174,6 +176,37 @@ TEST(ShippedSkins, TheSeaLookKeepsEveryControlAndRepaintsTheWindow) {
   EXPECT_GT(after.green(), after.red());
   EXPECT_GT(before.blue(), before.green());
   SaveScreenshot(run.program, QStringLiteral("Morska"));
+}
+
+// A caption is drawn on one line, centred: one wider than its button loses both ends. The
+// captions the game writes itself (names, counts, chances) are not the skin's to fit.
+TEST(ShippedSkins, EveryCaptionFitsItsButton) {
+  constexpr int kSpareEachSide = 4;
+  const std::set<std::string> gameCaptions{"BtnListOne", "BtnUser1", "BtnUser2",  "BtnUser3",
+                                           "BtnUser4",   "Bonus1",   "BonusBomba"};
+  RunningProgram run(kShipped);
+  QComboBox* list = run.program.settingsWindow().SkinList();
+  for (int skin = 0; skin < list->count(); ++skin) {
+    ASSERT_TRUE(run.Apply(list->itemText(skin)).isEmpty());
+    const auto control = [&](const skin::WindowTable& table, const QString& name) -> QWidget* {
+      if (&table == &skin::MainWindowTable()) return run.program.mainWindow().Control(name);
+      if (&table == &skin::PlayerWindowTable()) return run.program.playerWindow().Control(name);
+      return run.program.settingsWindow().Control(name);
+    };
+    for (const skin::WindowTable* table :
+         {&skin::MainWindowTable(), &skin::PlayerWindowTable(), &skin::SettingsWindowTable()}) {
+      for (const skin::ControlSpec& spec : table->controls) {
+        const auto* b =
+            qobject_cast<const TVtPngButton*>(control(*table, QString::fromLatin1(spec.name)));
+        if (!b || gameCaptions.count(spec.name) || b->TextPosition() != TVtPngButton::tpOnGlyph)
+          continue;
+        const int text = QFontMetrics(b->font()).horizontalAdvance(b->Caption());
+        EXPECT_LE(text + 2 * kSpareEachSide, b->width())
+            << list->itemText(skin).toStdString() << " " << spec.name << " \""
+            << b->Caption().toStdString() << "\"";
+      }
+    }
+  }
 }
 
 }  // namespace
