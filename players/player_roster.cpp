@@ -170,6 +170,7 @@ void PlayerRoster::BtnUPlayClick() {
   session_.game().state.BoardReady = 1;
   if (slot_ != kGuestSlot) games_.WczytajUsera(slot_);
   visible_ = false;
+  settingsOpenedHere_ = false;
   scores_.PokazListe();
   session_.NotifyViews();
 }
@@ -177,6 +178,14 @@ void PlayerRoster::BtnUPlayClick() {
 void PlayerRoster::BtnUSettingClick() {
   if (screen_) screen_->OpenSettings();
   visible_ = false;
+  settingsOpenedHere_ = true;
+  session_.NotifyViews();
+}
+
+void PlayerRoster::SettingsClosed() {
+  if (!settingsOpenedHere_) return;
+  settingsOpenedHere_ = false;
+  visible_ = true;
   session_.NotifyViews();
 }
 

@@ -48,6 +48,10 @@ class PlayerRoster : public ScoreListPlayers {
   void BtnLevelClick(int tag);  // 1 Normal, 2 Training, 3 Kids
   void BtnUPlayClick();         // also BtnUClose
   void BtnUSettingClick();
+  // The settings window was closed ("Gotowe" or its close button). When this window opened it,
+  // this window comes back as it was: the game is loaded only by play or close, and the board
+  // waits for that.
+  void SettingsClosed();
   void SetCountry(int index);  // a choice in the country box
 
   // The main window's "Zmień Gracza": the game is saved and this window shown.
@@ -65,7 +69,8 @@ class PlayerRoster : public ScoreListPlayers {
   int countryIndex() const { return country_; }
   std::string countryName() const;
   std::string countryCode() const;  // two letters, upper case
-  // The window is shown (at start, and after BtnUserChangeClick) until play, close or settings.
+  // The window is shown (at start, after BtnUserChangeClick, and when the settings it opened are
+  // closed) until play, close or settings.
   bool visible() const { return visible_; }
 
   // ScoreListPlayers.
@@ -97,6 +102,7 @@ class PlayerRoster : public ScoreListPlayers {
   std::string currentYear_;
   int country_ = 0;
   bool visible_ = true;
+  bool settingsOpenedHere_ = false;  // this window gave way to the settings window
 };
 
 }  // namespace orbelia

@@ -195,6 +195,8 @@ Program::Program(Options options) {
   frmSet_->AddCompanionWindow(formUser_.get());
   QObject::connect(formUser_.get(), &TFormUser::SettingsRequested, frmSet_.get(),
                    [this] { frmSet_->ShowAt(form1_->pos()); });
+  QObject::connect(frmSet_.get(), &TFrmSet::Closed, formUser_.get(),
+                   [this] { players_->roster().SettingsClosed(); });
   players_->roster().PlugScreen(formUser_.get());
   skinChanger_ =
       std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);

@@ -66,7 +66,10 @@ void TFrmSet::ConnectControls() {
   connect(slider_, &QSlider::valueChanged, this,
           [this](int value) { session_.SetBallSpeed(value); });
   for (const char* name : {"BtnSSave", "BtnSClose"})
-    connect(button(QString::fromLatin1(name)), &TVtPngButton::OnClick, this, &QWidget::hide);
+    connect(button(QString::fromLatin1(name)), &TVtPngButton::OnClick, this, [this] {
+      hide();
+      emit Closed();
+    });
   connect(button(QStringLiteral("BtnSInfo")), &TVtPngButton::OnClick, this,
           &TFrmSet::AboutRequested);
   connect(button(QStringLiteral("BtnSHide")), &TVtPngButton::OnClick, this, &TFrmSet::HideRequested,

@@ -48,6 +48,8 @@ class TFrmSet : public ShapedWindow, private SessionView {
   void AboutRequested();
   void HideRequested();
   void SendScoreRequested();
+  // "Gotowe" or the close button hid the window.
+  void Closed();
   // The player picked an entry of a list (not a selection made from code).
   void BallSetChosen(int index);
   void SkinChosen(int index);
