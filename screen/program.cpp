@@ -106,6 +106,8 @@ class Program::Look : public LookChoice {
   int BallsIndex() const override {
     return program_.frmSet_ ? program_.frmSet_->BallsList()->currentIndex() : 0;
   }
+  // A ball set is kept by its file's name ("WBUDOWANE" for the built-in one): the list's
+  // caption may be translated and the folder differs between the build tree and an install.
   std::string BallsName() const override {
     const BallSetEntry* entry = program_.ballSets_ ? program_.ballSets_->At(BallsIndex()) : nullptr;
     return entry ? StableName(*entry).toStdString() : std::string();
@@ -124,13 +126,13 @@ class Program::Look : public LookChoice {
   }
 
  private:
-  Program& program_;
-};
   static QString StableName(const BallSetEntry& entry) {
     return entry.choice == kBuiltInBallSet ? QString(kBuiltInBallSet)
                                            : QFileInfo(entry.choice).fileName();
   }
 
+  Program& program_;
+};
 
 Program::Program(Options options) {
   RegisterFontSubstitutes();
