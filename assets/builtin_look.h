@@ -2,6 +2,7 @@
 // orbelia_assets library as Qt resources under ":/look/".
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -62,5 +63,9 @@ inline constexpr std::array<QStringView, 9> kSoundNames{
 inline constexpr std::uint32_t kBonusPanelColor = 0xff241f5c;
 inline constexpr std::uint32_t kPanelTextColor = 0xfffdcf9c;
 inline constexpr std::uint32_t kCaptionColor = 0xff2a1f45;
+
+// Where the main window's background carries the motto under the board: the game writes short
+// notices over it there.
+inline constexpr QRect kMottoPlace{400, 684, 335, 34};
 
 }  // namespace orbelia::look

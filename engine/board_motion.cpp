@@ -21,7 +21,8 @@ bool BoardAtRest(const GameState& s) {
 
 bool BoardAnimates(const GameState& s) {
   if (s.ShowFps || (!s.FloatingText.text.empty() && s.FloatingText.framesLeft > 0)) return true;
-  if (s.Refusal.framesLeft > 0 || EarnedBonusShowing(s)) return true;
+  if (s.Refusal.framesLeft > 0 || s.Refusal.hintFramesLeft > 0 || EarnedBonusShowing(s))
+    return true;
   for (int i = 1; i <= kCellCount; ++i) {
     const BoardCell& c = s.BoardGrid[i];
     if (c.selected || c.moving || c.vanishSize > 0) return true;

@@ -38,6 +38,7 @@ struct FrameDraw {
   int32_t textSize = 0;
   int32_t textCenterX = 0;
   int32_t textCenterY = 0;
+  bool textGameEnd = false;  // the end-of-game text: drawn in the look's own font
   // The names of bonuses just earned, one a line, centred at (x, y) and fading: alpha 0..255.
   std::string bonusText;
   int32_t bonusTextSize = 0;

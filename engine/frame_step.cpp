@@ -87,6 +87,7 @@ bool Game::DXTimerTimer() {
   f.flashCell = refusal.framesLeft > 0 ? refusal.cell : 0;
   f.flashLevel = refusal.framesLeft;
   if (refusal.framesLeft > 0 && --refusal.framesLeft == 0) refusal.cell = 0;
+  if (refusal.hintFramesLeft > 0) --refusal.hintFramesLeft;
   ++s.FrameCounter;
   f.showFps = s.ShowFps != 0;
   f.cursorCell = s.KeyCursor.visible ? CellIndex(s.KeyCursor.col, s.KeyCursor.row) : 0;
@@ -102,7 +103,9 @@ bool Game::DXTimerTimer() {
       f.textSize = t.size;
       f.textCenterX = t.centerX;
       f.textCenterY = t.centerY;
+      f.textGameEnd = t.gameEnd;
     }
+    if (t.framesLeft <= 0) t.gameEnd = false;
   }
   AgeEarnedBonus(s, f);
   effects_.PresentFrame();

@@ -20,6 +20,7 @@ struct FloatingTextState {
   int32_t size = 0;
   int32_t centerX = 0;  // board-surface pixels
   int32_t centerY = 0;
+  bool gameEnd = false;  // the end-of-game text ("RESTART", message 1): in the look's own font
 };
 
 // The selection marker: visible = a ball is selected, Tag = its CellIndex (kept after hiding).
@@ -36,12 +37,28 @@ struct KeyCursorState {
   int row = 5;
 };
 
-// A target the selected ball cannot reach: the cell flashes and the ball shakes for a few frames
-// beside the error sound. Only shown; neither the rules nor the saved game read it.
+// A target the selected ball cannot reach: the cell flashes and the ball shakes beside the error
+// sound, long enough to be seen (0.6 s at 50 frames/s), and a line under the board says why for
+// long enough to be read. Only shown; neither the rules nor the saved game read it.
 struct RefusalState {
-  static constexpr int kFrames = 12;
+  static constexpr int kFrames = 30;
+  static constexpr int kHintFrames = 100;
   int cell = 0;  // CellIndex of the refused target; 0: none
   int framesLeft = 0;
+  int hintFramesLeft = 0;
+};
+
+// The card over the new board when a game has ended on its own (the board filled up, the
+// Training clock ran out): filled in as the finished game is recorded, shown until a click or a
+// key. Only shown; neither the rules nor the saved game read it.
+struct GameOverCard {
+  bool visible = false;
+  int32_t score = 0;  // the final score
+  int32_t level = 0;  // 0 Normal, 1 Training, 2 Kids
+  int row = 0;        // the row the result took in the player's table; 0: it did not enter
+  int32_t best = 0;   // the best result in the player's table afterwards
+  // Only a first row can be sent to the world list.
+  bool topResult() const { return row == 1; }
 };
 
 // Bonuses a strike has just earned: each one's button glows, fading over kFrames frames, and a
@@ -96,6 +113,7 @@ struct GameState {
   FloatingTextState FloatingText;
   KeyCursorState KeyCursor;
   RefusalState Refusal;
+  GameOverCard GameOver;
   EarnedBonusState EarnedBonus;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;

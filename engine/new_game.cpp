@@ -19,6 +19,8 @@ void Game::Restart() {
   s.FloatingText.size = 10;
   s.FloatingText.centerX = (9 * s.CellSize + 2 * kBoardMargin) / 2;
   s.FloatingText.centerY = (9 * s.CellSize + 2 * kBoardMargin) / 2;
+  s.FloatingText.gameEnd = true;
+  const int32_t finalScore = s.score();
 
   s.TimerTrening.enabled = false;
   s.TimerRuch.enabled = false;
@@ -37,6 +39,12 @@ void Game::Restart() {
     scores_->Kursor_Na_Wynik();
     recorded = true;
   }
+  // The card of the game that ends here; whoever ended it decides whether it shows.
+  s.GameOver = {.visible = false,
+                .score = finalScore,
+                .level = s.Level,
+                .row = recorded ? scores_->RecordedRow() : 0,
+                .best = scores_->BestResult()};
 
   scores_->MoveListCursorToLastRow();
   if (recorded) scores_->PokazListe();
@@ -135,6 +143,7 @@ void Game::TimerTreningTimer() {
   if (left <= 0) {
     PlaySound("Sounderror");
     Restart();
+    s.GameOver.visible = true;  // the time is up: the game ended on its own
     s.Bonus1.Tag = 0;
     s.Bonus1.caption = "?";
     s.ChanceLevel = 1;

@@ -2,6 +2,8 @@
 // Nothing is recorded or shown until a store of tables is plugged into the game.
 #pragma once
 
+#include <cstdint>
+
 namespace orbelia {
 
 class ScoreTables {
@@ -12,6 +14,10 @@ class ScoreTables {
   virtual void Kursor_Na_Wynik() {}
   // Zapisz_Wynik (save result): enter the finished game into the player's table.
   virtual void Zapisz_Wynik() {}
+  // What the end-of-game card tells: the row the last Zapisz_Wynik entered the result in (0 when
+  // it entered none), and the best result the player's table holds.
+  virtual int RecordedRow() const { return 0; }
+  virtual int32_t BestResult() const { return 0; }
   // PokazListe (show list): draw the score list anew.
   virtual void PokazListe() {}
   virtual void MoveListCursorToLastRow() {}

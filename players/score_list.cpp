@@ -1,5 +1,6 @@
 #include "score_list.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "game.h"
@@ -143,10 +144,19 @@ void ScoreList::Zapisz_Wynik() {
   s.ScoreQualifies = 0;
   const std::string date = today ? today() : LocalDate();
   const int row = grid_.Record(s.LastScore, date, s.ColorCount);
+  recordedRow_ = row;
   StoreTransaction saving(store_);
   StoreTable();
   if (row == 1) StoreRecord(s.LastScore);
   saving.Commit();
+}
+
+int32_t ScoreList::BestResult() const {
+  // Rows without a result hold the default table's scores, which nobody played.
+  int32_t best = 0;
+  for (int r = 1; r <= ScoreTable::kRows; ++r)
+    if (grid_.row(r).date != kNoResult) best = std::max(best, grid_.Score(r));
+  return best;
 }
 
 void ScoreList::StoreTable() {

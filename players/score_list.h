@@ -71,6 +71,8 @@ class ScoreList : public ScoreTables {
   // ScoreTables.
   void Kursor_Na_Wynik() override;
   void Zapisz_Wynik() override;
+  int RecordedRow() const override { return recordedRow_; }
+  int32_t BestResult() const override;
   void PokazListe() override;
   void MoveListCursorToLastRow() override { highlight_ = ScoreTable::kRows; }
   bool OnlineListShowing() override { return mode_ == ListMode::Online; }
@@ -125,6 +127,7 @@ class ScoreList : public ScoreTables {
   std::string onlineLabel_ = "Liczba osób Online: 1";
   std::string oneCaption_ = "One";
   int paintCount_ = 0;
+  int recordedRow_ = 0;
 };
 
 }  // namespace orbelia

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <array>
 
 #include "ball_pictures.h"
@@ -15,6 +16,7 @@ struct BoardArt {
   // 0 the blast, 1..8 the balls at (tile width - 6) square.
   std::array<QImage, kBallPictureCount> sprites;
   int cellSize = 0;
+  QString lookFamily;  // the look's own font; empty: the floating text's serif
 };
 
 // The window background's rectangle `board` with `tile` drawn at (j * cellSize + 8,

@@ -40,8 +40,10 @@ void DrawWave(QPainter& p, const QImage& picture, int x, int y, int phase, QImag
   p.drawImage(QPoint(x - kWaveAmplitude, y), rows);
 }
 
-void DrawFloatingText(QPainter& p, const FrameDraw& f) {
-  QFont font(QStringLiteral("Times New Roman"));
+void DrawFloatingText(QPainter& p, const FrameDraw& f, const QString& lookFamily) {
+  // The end of a game speaks in the look's own font; the points keep the serif.
+  QFont font(f.textGameEnd && !lookFamily.isEmpty() ? lookFamily
+                                                    : QStringLiteral("Times New Roman"));
   font.setBold(true);
   font.setPixelSize(std::max(1, PointsToPixels(f.textSize)));
   p.setFont(font);
@@ -147,7 +149,7 @@ void FramePainter::Paint(QPainter& p, const FrameDraw& f, int frameRate) {
             .adjusted(kBoardMargin + 2, kBoardMargin, -kBoardMargin, -kBoardMargin);
     p.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("FPS: %1").arg(frameRate));
   }
-  if (!f.text.empty()) DrawFloatingText(p, f);
+  if (!f.text.empty()) DrawFloatingText(p, f, art_->lookFamily);
 }
 
 }  // namespace orbelia

@@ -19,7 +19,9 @@
 #include "cursor_shape.h"
 #include "frame_clock.h"
 #include "full_screen_host.h"
+#include "game_over_card_view.h"
 #include "help_window.h"
+#include "hint_line.h"
 #include "input_gate.h"
 #include "key_focus.h"
 #include "model_timers.h"
@@ -52,6 +54,8 @@ TForm1::TForm1(GameSession& session)
   dxdraw_->setObjectName(QStringLiteral("DXDraw"));
   dxdraw_->hide();
   bonusView_ = new BonusPanelView(this, session_);
+  gameOver_ = new GameOverCardView(*this, session_);
+  hintLine_ = new HintLine(*this);
   focus_ = new KeyFocus(*this);
 
   clock_ = new FrameClock(
@@ -157,6 +161,15 @@ void TForm1::Refresh() {
   clock_->RequestFrame();
   gate_->SetBlocked(!s.MainWindowEnabled);
   if (scoreList_) SyncScoreListControls();
+  ShowNotices();
+}
+
+void TForm1::ShowNotices() {
+  const bool english = helpEnglish_.value_or(HelpWindow::English());
+  const QString family = c_.Punkty->font().family();
+  gameOver_->Show(board_, english, family);
+  hintLine_->Show(game_.state.Refusal.hintFramesLeft > 0 ? RefusedMoveLine(english) : QString(),
+                  family);
 }
 
 bool TForm1::RunFrame() {
@@ -181,6 +194,7 @@ void TForm1::PresentFrame() {
     Refresh();
   } else {
     clock_->SetAnimating(session_.Animating());
+    ShowNotices();  // the line under the board ends with the frames
   }
 }
 
@@ -215,6 +229,7 @@ void TForm1::ZrobPlansze(bool margin) {
 void TForm1::DXDrawInitialize() {
   BoardArt art;
   art.cellSize = game_.state.CellSize;
+  art.lookFamily = c_.Punkty->font().family();
   art.background = ComposeBoardBackground(Background(), board_, cellTile_, art.cellSize);
   art.sprites = MakeBoardSprites(ballImages_, cellTile_.width(), blast_);
   dxdraw_->setGeometry(board_);
@@ -351,6 +366,8 @@ bool TForm1::focusNextPrevChild(bool next) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Any key takes the game-over card away, and does nothing else.
+  if (session_.DismissGameOver()) return;
   if (event->key() == Qt::Key_Escape && FullScreen()) {
     BtnFullscreenClick();
     return;

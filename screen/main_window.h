@@ -27,7 +27,9 @@ class BoardSurface;
 class BonusPanelView;
 class FrameClock;
 class FullScreenHost;
+class GameOverCardView;
 class HelpWindow;
+class HintLine;
 class InputGate;
 class KeyFocus;
 class ModelTimers;
@@ -132,6 +134,8 @@ class TForm1 : public ShapedWindow, private SessionView {
   void BoardPressed();
   void BoardReleased(QPoint pos);
   bool RunFrame();
+  // The game-over card and the line under the board, in the skin's language and the look's font.
+  void ShowNotices();
 
   GameSession& session_;
   Game& game_;
@@ -156,6 +160,8 @@ class TForm1 : public ShapedWindow, private SessionView {
   ScoreList* scoreList_ = nullptr;
   ScoreListPicture::FlagSource flags_;
   std::optional<bool> helpEnglish_;
+  GameOverCardView* gameOver_ = nullptr;
+  HintLine* hintLine_ = nullptr;
 };
 
 }  // namespace orbelia

@@ -68,8 +68,16 @@ bool GameSession::Input(F&& step) {
   return taken;
 }
 
+bool GameSession::DismissGameOver() {
+  if (!game_.state.GameOver.visible) return false;
+  game_.state.GameOver.visible = false;
+  NotifyViews();
+  return true;
+}
+
 bool GameSession::ClickCell(int col, int row) {
   if (!OnBoard(col, row) || Busy()) return false;
+  if (TakenByGameOverCard()) return true;
   game_.state.KeyCursor.visible = false;
   return ClickOnCell(col, row);
 }
@@ -83,6 +91,7 @@ bool GameSession::ClickOnCell(int col, int row) {
 }
 
 bool GameSession::ReleaseOnBoard(int x, int y) {
+  if (TakenByGameOverCard()) return true;
   return Input([&] {
     game_.state.KeyCursor.visible = false;
     game_.DXDrawMouseUp(x, y);
@@ -91,6 +100,7 @@ bool GameSession::ReleaseOnBoard(int x, int y) {
 }
 
 bool GameSession::MoveKeyCursor(int dCol, int dRow) {
+  if (TakenByGameOverCard()) return true;
   return Input([&] {
     KeyCursorState& k = game_.state.KeyCursor;
     if (!k.visible) {
@@ -105,6 +115,7 @@ bool GameSession::MoveKeyCursor(int dCol, int dRow) {
 
 bool GameSession::ActOnKeyCursor() {
   const KeyCursorState& k = game_.state.KeyCursor;
+  if (TakenByGameOverCard()) return true;
   if (!k.visible || Busy()) return false;
   return ClickOnCell(k.col, k.row);
 }
@@ -123,6 +134,7 @@ bool GameSession::Press(std::string_view name) {
   if (!b) return false;
   return Input([&] {
     if (b->state && !(game_.state.*b->state).enabled) return false;
+    game_.state.GameOver.visible = false;
     b->click(*this);
     return true;
   });
@@ -138,6 +150,7 @@ bool GameSession::Tick(std::string_view name) {
 }
 
 bool GameSession::Key(char32_t ch) {
+  if (TakenByGameOverCard()) return true;
   return Input([&] {
     game_.FormKeyPress(ch);
     return true;

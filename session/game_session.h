@@ -110,6 +110,10 @@ class GameSession {
   // the mouse (ClickCell, ReleaseOnBoard) hides it.
   bool MoveKeyCursor(int dCol, int dRow);
   bool ActOnKeyCursor();
+  // The game-over card goes with the first click or key after it showed: a click on the board, a
+  // key or a move of the key cursor only takes it away; a button press takes it away and acts.
+  // The new game beneath runs as it is, its clock too. True when a card was showing.
+  bool DismissGameOver();
   // One frame of the board; true when a ball travelled, so the next frame follows at once.
   bool Frame() { return game_.DXTimerTimer(); }
 
@@ -127,6 +131,7 @@ class GameSession {
   template <typename F>
   bool Input(F&& step);
   bool ClickOnCell(int col, int row);
+  bool TakenByGameOverCard() { return !Busy() && DismissGameOver(); }
 
   Game game_;
   BonusPanel panel_;

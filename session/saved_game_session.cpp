@@ -12,6 +12,7 @@ void DropMotion(GameState& s) {
   s.TimerZnik.enabled = false;
   s.KulkaAnim.visible = false;
   s.SelectedCell = 0;
+  s.GameOver.visible = false;  // the card told of the game before
 }
 
 }  // namespace

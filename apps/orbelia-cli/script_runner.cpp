@@ -167,6 +167,11 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     }
   });
   // The mouse goes down on the button, then it clicks; a disabled button takes neither.
+  AddCommand("key", [&session](const Args& a) {
+    ExpectArgs(a, 1, 1);
+    if (a[1].size() != 1) throw CommandError("key takes one character");
+    session.Key(static_cast<unsigned char>(a[1][0]));
+  });
   AddCommand("press", [&session](const Args& a) {
     ExpectArgs(a, 1, 1);
     if (!GameSession::FindButton(a[1])) throw CommandError("unknown button '" + a[1] + "'");
@@ -214,6 +219,9 @@ nlohmann::json ScriptRunner::State() {
                        {"size", s.FloatingText.size}};
   j["clock"] = s.TimerTrening.Tag;
   j["captions"] = {{"Bonus1", s.Bonus1.caption}};
+  const GameOverCard& card = s.GameOver;
+  j["gameOver"] = {{"shown", card.visible}, {"score", card.score}, {"level", card.level},
+                   {"row", card.row},       {"best", card.best},   {"topResult", card.topResult()}};
   for (const StateWriter& w : impl_->stateWriters) w(j);
   return j;
 }

@@ -225,7 +225,7 @@ QImage drawMain(const LookWords& words) {
   paintLogo(p, QRectF(330, 6, 302, 86), 66);
   paintBall(p, 1, QPointF(322, 58), 17, true);
   paintBall(p, 6, QPointF(640, 58), 17, true);
-  drawOutlinedText(p, QRectF(400, 684, 335, 34), words.motto, comic(20), kPanelText,
+  drawOutlinedText(p, QRectF(orbelia::look::kMottoPlace), words.motto, comic(20), kPanelText,
                    QColor(20, 12, 50, 220), 1.6);
   p.end();
   return finish(img, fullWindowOutline(), 16);

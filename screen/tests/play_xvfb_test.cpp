@@ -20,8 +20,10 @@
 #include "controls/vt_png_button.h"
 #include "frame_clock.h"
 #include "game.h"
+#include "game_over_card_view.h"
 #include "headless.h"
 #include "help_window.h"
+#include "hint_line.h"
 #include "key_focus.h"
 #include "main_window.h"
 #include "player_window.h"
@@ -169,12 +171,63 @@ TEST_F(PlayOnXvfb, UnreachableCellKeepsTheBallSelectedAndSoundsTheError) {
   QTest::qWait(40);
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_refused_target.png")));
   EXPECT_TRUE(QTest::qWaitFor([&] { return state().Refusal.framesLeft == 0; }, 3000));
+  // The line under the board says why for a while after the flash, then the motto is back.
+  auto* line = window().findChild<HintLine*>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_FALSE(line->Text().isEmpty());
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_refused_move_line.png")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !line->isVisible(); }, 5000));
   QTest::qWait(200);
   EXPECT_TRUE(state().KulkaAnim.visible);
   EXPECT_EQ(state().KulkaAnim.Tag, CellIndex(1, 1));
   EXPECT_EQ(state().BoardGrid[CellIndex(1, 1)].selected, 1);
   EXPECT_EQ(state().BoardReady, 1);
   EXPECT_EQ(BoardString(game()), board);
+}
+
+// The board fills up with a result for the top of the table: the card over the new board tells
+// it, and a real click on the board only takes the card away.
+TEST_F(PlayOnXvfb, AFullBoardShowsTheGameOverCardUntilAClick) {
+  std::string full;
+  for (int row = 1; row <= kBoardSide; ++row)
+    for (int col = 1; col <= kBoardSide; ++col) full += char('1' + (col + 2 * row) % 7);
+  LayBoard(full.c_str());
+  game().SetScore(700);
+  program.players().scores().Kursor_Na_Wynik();
+  game().Nastepne();
+  window().Refresh();
+  auto* card = window().findChild<GameOverCardView*>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return card->isVisible(); }, 3000));
+  EXPECT_EQ(state().GameOver.row, 1);
+  EXPECT_TRUE(state().GameOver.topResult());
+  QTest::qWait(1200);  // the end-of-game text has floated by beneath
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_game_over_card.png")));
+
+  int ball = 0;
+  for (int i = 1; i <= kCellCount && !ball; ++i)
+    if (state().BoardGrid[i].color > 0) ball = i;
+  ASSERT_GT(ball, 0);
+  x.Click(CellOnScreen(CellColumn(ball), CellRow(ball)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); }, 3000));
+  QTest::qWait(200);
+  EXPECT_FALSE(state().KulkaAnim.visible);
+  x.Click(CellOnScreen(CellColumn(ball), CellRow(ball)));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
+}
+
+// A new game asked for with a result for the table writes its end text in the look's own font.
+TEST_F(PlayOnXvfb, TheEndOfGameTextIsWrittenInTheLooksFont) {
+  game().SetScore(700);
+  program.players().scores().Kursor_Na_Wynik();
+  QWidget* restart = window().Control(QStringLiteral("BtnRestart"));
+  ASSERT_NE(restart, nullptr);
+  x.Click(restart->mapToGlobal(restart->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game().lastFrame().textGameEnd; }, 3000));
+  QTest::qWait(500);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_end_text.png")));
+  EXPECT_FALSE(state().GameOver.visible);  // asked for: no card
 }
 
 TEST_F(PlayOnXvfb, SuperBonusFillsThePanel) {
@@ -403,6 +456,82 @@ TEST_F(PlayOnXvfb, F1ShowsTheHelp) {
   QTest::qWait(300);
   Grab(*window().Help()).save(ScreenshotPath(QStringLiteral("help_window.png")));
   window().Help()->hide();
+}
+
+QImage WholeScreen() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, screen.x(), screen.y(), screen.width(), screen.height())
+      .toImage();
+}
+
+// Esc and F1 typed on the help close it again (Ctrl+W is tested offscreen).
+TEST_F(PlayOnXvfb, TheHelpClosesWithEscAndF1) {
+  for (const char* key : {"Escape", "F1"}) {
+    SCOPED_TRACE(key);
+    window().ShowHelp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().Help()->isActiveWindow(); }, 3000));
+    QTest::qWait(100);
+    x.Key(key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().Help()->isVisible(); }, 3000));
+  }
+  QTest::qWait(100);
+  WholeScreen().save(ScreenshotPath(QStringLiteral("help_closed_by_its_keys.png")));
+}
+
+// The first Tab brings the ring to the first button beside the board; a click on the board
+// takes the focus back to the mouse, and the ring goes.
+TEST_F(PlayOnXvfb, TheFocusRingStartsBesideTheBoardAndGoesOnAClick) {
+  LayBoard(
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000030000"
+      "000000000"
+      "000000000"
+      "000000000"
+      "000000000");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window().isActiveWindow() && AtRest(); }, 3000));
+  KeyFocus& focus = window().Focus();
+  x.Key("Tab");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return focus.Current() != nullptr; }, 3000));
+  EXPECT_EQ(focus.Current(), focus.Order().front());
+  EXPECT_GE(focus.Current()->y(), window().BoardRect().top());
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("key_focus_first_tab.png")));
+
+  x.Click(CellOnScreen(5, 5));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
+  EXPECT_EQ(focus.Current(), nullptr);
+  EXPECT_FALSE(focus.isVisible());
+  QTest::qWait(100);
+  Grab(window()).save(ScreenshotPath(QStringLiteral("key_focus_gone_after_click.png")));
+}
+
+// The pointer resting on a level button shows its hint, in the main and the player window.
+TEST_F(PlayOnXvfb, LevelButtonsShowTheirHintsOnHover) {
+  auto hover = [&](QWidget* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+    x.MoveTo(button->window()->mapToGlobal(QPoint(500, 40)));
+    QTest::qWait(50);
+    x.MoveTo(button->mapToGlobal(button->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QToolTip::isVisible() && QToolTip::text() == button->toolTip(); }, 4000))
+        << button->objectName().toStdString();
+  };
+  for (const char* name : {"BtnLevel3", "BtnLevel2", "BtnLevel1"})
+    hover(window().Control(QString::fromLatin1(name)));
+  WholeScreen().save(ScreenshotPath(QStringLiteral("hint_main_window_level.png")));
+
+  TFormUser& players = program.playerWindow();
+  program.players().roster().BtnUserChangeClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return players.isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&players, 3000));
+  for (const char* name : {"BtnULevel3", "BtnULevel2", "BtnULevel1"})
+    hover(players.Control(QString::fromLatin1(name)));
+  WholeScreen().save(ScreenshotPath(QStringLiteral("hint_player_window_level.png")));
 }
 
 TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {

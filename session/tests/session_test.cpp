@@ -323,5 +323,109 @@ TEST_F(SessionTest, KeyCursorIsPartOfTheFrame) {
   EXPECT_EQ(session.game().lastFrame().cursorCell, CellIndex(6, 5));
 }
 
+// A full board with no two neighbours of one colour in any direction: no line anywhere.
+std::string FullBoardWithoutLines() {
+  std::string cells;
+  for (int row = 1; row <= kBoardSide; ++row)
+    for (int col = 1; col <= kBoardSide; ++col) cells += char('1' + (col + 2 * row) % 7);
+  return cells;
+}
+
+int FirstBall(const GameState& s) {
+  for (int i = 1; i <= kCellCount; ++i)
+    if (s.BoardGrid[i].color > 0) return i;
+  return 0;
+}
+
+// A game that ends on its own leaves its card over the new board. The first click or key only
+// takes it away; a button press takes it away and acts; a new game asked for shows no card.
+TEST_F(SessionTest, TheGameOverCardTakesTheFirstClickOrKeyOnly) {
+  Game& game = session.game();
+  const GameState& s = session.state();
+  const auto fillTheBoard = [&] {
+    ASSERT_TRUE(SetBoard(game, FullBoardWithoutLines()));
+    game.SetScore(340);
+    game.Nastepne();
+    ASSERT_TRUE(s.GameOver.visible);
+    ASSERT_EQ(s.GameOver.score, 340);
+    ASSERT_EQ(s.score(), 0);  // the new game is already there beneath
+  };
+
+  fillTheBoard();
+  const int ball = FirstBall(s);
+  ASSERT_GT(ball, 0);
+  const int changes = view.changes;
+  EXPECT_TRUE(session.ClickCell(CellColumn(ball), CellRow(ball)));
+  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_FALSE(s.KulkaAnim.visible);
+  EXPECT_GT(view.changes, changes);
+  EXPECT_TRUE(session.ClickCell(CellColumn(ball), CellRow(ball)));
+  EXPECT_TRUE(s.KulkaAnim.visible);
+
+  fillTheBoard();
+  EXPECT_TRUE(session.Key(U'f'));
+  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_EQ(s.ShowFps, 0);
+
+  fillTheBoard();
+  EXPECT_TRUE(session.MoveKeyCursor(1, 0));
+  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_FALSE(s.KeyCursor.visible);
+
+  fillTheBoard();
+  const Point clicked = s.ClickedCell;
+  EXPECT_TRUE(session.ReleaseOnBoard(100, 100));
+  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_EQ(s.ClickedCell, clicked);
+
+  fillTheBoard();
+  const uint32_t games = s.GameNumber;
+  EXPECT_TRUE(session.Press("BtnRestart"));
+  EXPECT_EQ(s.GameNumber, games + 1);
+  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_FALSE(session.DismissGameOver());
+}
+
+// The Training clock running out ends the game too: its card shows over the new Training game,
+// whose clock runs beneath it.
+TEST_F(SessionTest, TheTrainingClockRunningOutShowsTheCard) {
+  ASSERT_TRUE(session.Press("BtnLevel2"));
+  session.game().SetScore(55);
+  for (int i = 0; i < 600; ++i) ASSERT_TRUE(session.Tick("TimerTrening"));
+  const GameState& s = session.state();
+  EXPECT_TRUE(s.GameOver.visible);
+  EXPECT_EQ(s.GameOver.score, 55);
+  EXPECT_EQ(s.GameOver.level, 1);
+  EXPECT_TRUE(session.Tick("TimerTrening"));
+  EXPECT_EQ(s.TimerTrening.Tag, 599);
+}
+
+// A refused target flashes for 0.6 s at 50 frames/s; the line that says why stays up longer,
+// then goes by itself.
+TEST_F(SessionTest, ARefusedMoveShowsLongEnoughToBeSeen) {
+  ASSERT_TRUE(SetBoard(session.game(),
+                       "100000000"
+                       "000000000"
+                       "000000000"
+                       "000000000"
+                       "000020000"
+                       "000202000"
+                       "000020000"
+                       "000000000"
+                       "000000000"));
+  ASSERT_TRUE(session.ClickCell(1, 1));
+  ASSERT_TRUE(session.ClickCell(5, 6));  // enclosed
+  int flashFrames = 0, hintFrames = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    if (session.state().Refusal.hintFramesLeft > 0) ++hintFrames;
+    session.Frame();
+    if (session.game().lastFrame().flashCell == CellIndex(5, 6)) ++flashFrames;
+  }
+  EXPECT_EQ(flashFrames, 30);
+  EXPECT_EQ(hintFrames, 100);
+  EXPECT_EQ(session.state().Refusal.hintFramesLeft, 0);
+  EXPECT_TRUE(session.state().KulkaAnim.visible);
+}
+
 }  // namespace
 }  // namespace orbelia

@@ -116,5 +116,37 @@ TEST_F(PlayerScriptTest, BadArgumentsAreRefused) {
   }
 }
 
+// A full board ends the game: the card in `state` tells the final score, the level, the row the
+// result took in the player's table (900 and 500 recorded before), the best result and whether
+// it can go to the world list; the next click only takes the card away.
+TEST_F(PlayerScriptTest, AFullBoardShowsTheGameOverCardWithTheRank) {
+  std::string fullBoard;
+  for (int row = 1; row <= 9; ++row)
+    for (int col = 1; col <= 9; ++col) fullBoard += char('1' + (col + 2 * row) % 7);
+  struct Case {
+    int score;
+    const char* card;
+  };
+  const Case cases[] = {
+      {700, R"({"shown":true,"score":700,"level":0,"row":2,"best":900,"topResult":false})"},
+      {1200, R"({"shown":true,"score":1200,"level":0,"row":1,"best":1200,"topResult":true})"},
+      {50, R"({"shown":true,"score":50,"level":0,"row":0,"best":900,"topResult":false})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    const auto out = Run(
+        "player 2\nclear all\nlastscore 900\nrecord\nlastscore 500\nrecord\nboard " + fullBoard +
+        "\nscore " + std::to_string(c.score) + "\nlist one\nnastepne\nstate\nboard 1" +
+        std::string(80, '0') + "\nclick 1 1\nstate\nclick 1 1\nstate\n");
+    ASSERT_EQ(status, 0) << error;
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0]["gameOver"], nlohmann::json::parse(c.card));
+    EXPECT_EQ(out[0]["score"], 0);  // the new game is dealt beneath the card
+    EXPECT_EQ(out[1]["gameOver"]["shown"], false);
+    EXPECT_EQ(out[1]["selected"], 0);  // the click only took the card away
+    EXPECT_EQ(out[2]["selected"], 1);
+  }
+}
+
 }  // namespace
 }  // namespace orbelia
