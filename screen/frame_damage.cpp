@@ -47,7 +47,9 @@ QRegion FrameDamage(const FrameDraw& shown, const FrameDraw& next, const BoardAr
                     QSize size) {
   const QRect whole(QPoint(0, 0), size);
   // Texts are rare and large, and the frame-rate text changes every frame: paint it all.
-  if (shown.showFps || next.showFps || !shown.text.empty() || !next.text.empty()) return whole;
+  if (shown.showFps || next.showFps || !shown.text.empty() || !next.text.empty() ||
+      !shown.bonusText.empty() || !next.bonusText.empty())
+    return whole;
   QRegion damage;
   if (shown.flashCell != next.flashCell || shown.flashLevel != next.flashLevel) {
     if (shown.flashCell > 0) damage += CellBounds(shown.flashCell, art);

@@ -10,6 +10,7 @@
 
 #include "app_setup.h"
 #include "board_art.h"
+#include "earned_bonus_text.h"
 #include "frame_draw.h"
 #include "game_state.h"
 
@@ -149,6 +150,7 @@ void FramePainter::Paint(QPainter& p, const FrameDraw& f, int frameRate) {
             .adjusted(kBoardMargin + 2, kBoardMargin, -kBoardMargin, -kBoardMargin);
     p.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("FPS: %1").arg(frameRate));
   }
+  DrawEarnedBonusText(p, f, art_->background.size());
   if (!f.text.empty()) DrawFloatingText(p, f, art_->lookFamily);
 }
 

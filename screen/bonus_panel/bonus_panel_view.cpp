@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <vector>
 
+#include "bonus_glow.h"
 #include "control_builder.h"
 #include "controls/vt_png_button.h"
 #include "cursor_shape.h"
@@ -122,6 +124,7 @@ struct BonusPanelView::Impl {
   Picture imageBonus7;
   Picture imageBonusBomba;
   QLabel* bombColor = nullptr;
+  std::map<QWidget*, QPointer<BonusGlow>> glows;  // by button, made at its first glow
   std::array<QImage, 9> balls;
   std::vector<QPointer<QWidget>> owned;  // gathered when the view goes
 };
@@ -173,6 +176,7 @@ BonusPanelView::~BonusPanelView() {
   impl_->owned.emplace_back(impl_->imageBonus7.widget);
   impl_->owned.emplace_back(impl_->imageBonusBomba.widget);
   impl_->owned.emplace_back(impl_->bombColor);
+  for (const auto& [button, glow] : impl_->glows) impl_->owned.emplace_back(glow.data());
   for (const QPointer<QWidget>& widget : impl_->owned) delete widget.data();
 }
 
@@ -198,6 +202,19 @@ void BonusPanelView::Sync() {
   for (const Impl::Label& l : impl_->labels) ShowLabel(*l.widget, s.*(l.binding->state));
   impl_->ShowPicture(impl_->imageBonus7, s.ImageBonus7, 0);
   impl_->ShowPicture(impl_->imageBonusBomba, s.ImageBonusBomba, kBombPictureSize);
+  SyncGlow();
+}
+
+void BonusPanelView::SyncGlow() {
+  const EarnedBonusState& earned = impl_->session.state().EarnedBonus;
+  for (const Impl::Button& b : impl_->buttons) {
+    const auto lit = earned.glow.find(b.widget->objectName().toStdString());
+    const int frames = lit == earned.glow.end() ? 0 : lit->second;
+    QPointer<BonusGlow>& glow = impl_->glows[b.widget];
+    if (!glow && frames == 0) continue;
+    if (!glow) glow = new BonusGlow(*b.widget);
+    glow->Show(double(frames) / EarnedBonusState::kFrames);
+  }
 }
 
 QWidget* BonusPanelView::Control(const QString& name) const {

@@ -29,6 +29,8 @@ class BonusPanelView : public QObject, private SessionView {
   void SetBallImages(const QImage* balls /* [9] */);
   // Shows the current state (also while a long effect draws frames, between inputs).
   void Sync();
+  // Only the glow of the bonuses just earned, which fades frame by frame.
+  void SyncGlow();
   // A control by its name ("Bonus1", "LBonus4", "ImageBonus7", "BBWybKolor", …), or null.
   QWidget* Control(const QString& name) const;
   // Whether the control of the main window's table is the panel's to build and show.
