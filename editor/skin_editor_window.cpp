@@ -518,9 +518,10 @@ void SkinEditorWindow::SetModified(bool modified) {
 }
 
 void SkinEditorWindow::UpdateTitle() {
-  setWindowTitle(loadedName_.isEmpty()
-                     ? kTitle + QStringLiteral("[*]")
-                     : kTitle + QStringLiteral(" - ") + loadedName_ + QStringLiteral("[*]"));
+  // The desktop adds the application title after a title that does not end with it: the
+  // program's name goes last, so it is shown once.
+  setWindowTitle(loadedName_.isEmpty() ? QStringLiteral("[*]") + kTitle
+                                       : loadedName_ + QStringLiteral("[*] — ") + kTitle);
   setWindowModified(modified_);
 }
 

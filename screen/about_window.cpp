@@ -19,19 +19,37 @@ TFormInfo::TFormInfo(QString siteAddress)
   setWindowTitle(QStringLiteral("Info"));
   setFixedSize(skin::AboutWindowTable().width, skin::AboutWindowTable().height);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  SetBackground(QImage(look::picturePath(look::kAboutBackground)));
+  builtInBackground_ = QImage(look::picturePath(look::kAboutBackground));
+  SetBackground(builtInBackground_);
 
   for (const skin::ControlSpec& spec : skin::AboutWindowTable().controls) BuildControl(*this, spec);
   btnClose_ = findChild<TVtPngButton*>(QStringLiteral("BtnClose"), Qt::FindDirectChildrenOnly);
   link_ = findChild<TVtProMouseRegion*>(QStringLiteral("VtProMouseRegion1"),
                                         Qt::FindDirectChildrenOnly);
   version_ = findChild<QLabel*>(QStringLiteral("LVersion"), Qt::FindDirectChildrenOnly);
+  builtInClose_[0] = btnClose_->GlyphUp();
+  builtInClose_[1] = btnClose_->GlyphDown();
+  builtInClose_[2] = btnClose_->GlyphDisable();
+  builtInClose_[3] = btnClose_->GlyphOver();
   connect(btnClose_, &TVtPngButton::OnClick, this, &TFormInfo::BtnCloseClick);
   connect(link_, &TVtProMouseRegion::OnClick, this, &TFormInfo::VtProMouseRegion1Click);
 }
 
 void TFormInfo::SetVersion(const QString& version) {
   version_->setText(version);
+}
+
+void TFormInfo::Wear(const QImage& background, const TVtPngButton* close) {
+  if (background.isNull())
+    SetBackground(builtInBackground_);
+  else if (background.size() == size())
+    SetBackground(background);
+  else
+    SetBackground(background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  btnClose_->SetGlyphUp(close ? close->GlyphUp() : builtInClose_[0]);
+  btnClose_->SetGlyphDown(close ? close->GlyphDown() : builtInClose_[1]);
+  btnClose_->SetGlyphDisable(close ? close->GlyphDisable() : builtInClose_[2]);
+  btnClose_->SetGlyphOver(close ? close->GlyphOver() : builtInClose_[3]);
 }
 
 void TFormInfo::ShowOver(const QWidget& mainWindow) {

@@ -2,6 +2,7 @@
 // opens the game's web site from a link in its picture; dragged by its picture.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -24,6 +25,9 @@ class TFormInfo : public ShapedWindow {
   void SetSiteAddress(QString address) { siteAddress_ = std::move(address); }
   // LVersion's caption.
   void SetVersion(const QString& version);
+  // The skin's look: its background (null: the built-in one, scaled to the window when its size
+  // differs) and the pictures of the main window's close button (null: the built-in ones).
+  void Wear(const QImage& background, const TVtPngButton* close);
 
   // Shows the window centred on `mainWindow` and brings it to the front.
   void ShowOver(const QWidget& mainWindow);
@@ -36,6 +40,8 @@ class TFormInfo : public ShapedWindow {
 
  private:
   QString siteAddress_;
+  QImage builtInBackground_;
+  QImage builtInClose_[4];  // up, down, disabled, over
   TVtPngButton* btnClose_;
   TVtProMouseRegion* link_;
   QLabel* version_;

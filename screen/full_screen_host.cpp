@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
@@ -12,6 +13,11 @@
 namespace orbelia {
 
 namespace {
+
+// Around the picture: nearly black, with a faint line at the picture's edge, so the picture
+// reads as framed rather than cut off.
+constexpr QColor kFrame(10, 10, 16);
+constexpr QColor kFrameEdge(48, 46, 64);
 
 // Keeps the scene fitted and centred whatever size the screen gives the view; Esc leaves, and
 // every other key goes to the scene's window as if it had the keyboard itself (Tab included).
@@ -21,6 +27,17 @@ class FittingView : public QGraphicsView {
       : QGraphicsView(static_cast<QGraphicsScene*>(nullptr)),
         keys_(keys),
         escape_(std::move(escape)) {}
+
+  // One scale for both directions (fitInView would also leave a margin of its own).
+  void Fit() {
+    if (!scene()) return;
+    const QRectF picture = scene()->sceneRect();
+    if (picture.isEmpty()) return;
+    const QRect placed = FittedRect(picture.size().toSize(), viewport()->size());
+    const qreal scale = placed.width() / picture.width();
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(picture.center());
+  }
 
   bool event(QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
@@ -40,7 +57,16 @@ class FittingView : public QGraphicsView {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QGraphicsView::resizeEvent(event);
-    if (scene()) fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+    Fit();
+  }
+  void drawBackground(QPainter* painter, const QRectF& rect) override {
+    painter->fillRect(rect, kFrame);
+    if (!scene()) return;
+    const qreal px = 1 / transform().m11();  // one screen pixel in scene units
+    const QRectF edge = scene()->sceneRect().adjusted(-px, -px, px, px);
+    painter->setPen(QPen(kFrameEdge, px));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(edge.adjusted(px / 2, px / 2, -px / 2, -px / 2));
   }
 
  private:
@@ -49,6 +75,14 @@ class FittingView : public QGraphicsView {
 };
 
 }  // namespace
+
+QRect FittedRect(QSize picture, QSize screen) {
+  if (picture.isEmpty() || screen.isEmpty()) return {};
+  const QSize fitted = picture.scaled(screen, Qt::KeepAspectRatio);
+  return QRect(
+      QPoint((screen.width() - fitted.width()) / 2, (screen.height() - fitted.height()) / 2),
+      fitted);
+}
 
 FullScreenHost::FullScreenHost(QWidget& scene, std::function<void()> leaveRequested)
     : scene_(scene), leaveRequested_(std::move(leaveRequested)) {}
@@ -61,7 +95,6 @@ void FullScreenHost::Enter() {
   if (proxy_) return;
   view_ = std::make_unique<FittingView>(scene_, leaveRequested_);
   graphics_ = new QGraphicsScene(view_.get());
-  graphics_->setBackgroundBrush(Qt::black);
   view_->setScene(graphics_);
   view_->setWindowFlag(Qt::FramelessWindowHint);
   view_->setWindowTitle(scene_.windowTitle());
@@ -69,7 +102,6 @@ void FullScreenHost::Enter() {
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setRenderHint(QPainter::SmoothPixmapTransform);
-  view_->setBackgroundBrush(Qt::black);
 
   windowPos_ = scene_.pos();
   scene_.hide();
@@ -81,7 +113,7 @@ void FullScreenHost::Enter() {
   // Without a window manager the full-screen state alone changes nothing: give the size too.
   if (const QScreen* screen = scene_.screen()) view_->setGeometry(screen->geometry());
   view_->showFullScreen();
-  view_->fitInView(graphics_->sceneRect(), Qt::KeepAspectRatio);
+  static_cast<FittingView*>(view_.get())->Fit();
   view_->activateWindow();
 }
 
@@ -97,6 +129,14 @@ void FullScreenHost::Leave() {
   graphics_ = nullptr;
   scene_.hide();
   scene_.move(windowPos_);
+}
+
+QRect FullScreenHost::PictureRect() const {
+  if (!proxy_ || !view_ || !graphics_) return {};
+  const QRectF scene = graphics_->sceneRect();
+  const QPoint topLeft = view_->mapFromScene(scene.topLeft());
+  const QPoint bottomRight = view_->mapFromScene(scene.bottomRight());
+  return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
 }
 
 void FullScreenHost::RepaintNow(const QRect& sceneRect) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include "window_titles.h"
+
 // The texts are compiled into this static library, which has to register them itself.
 static void InitHelpResources() {
   Q_INIT_RESOURCE(help);
@@ -19,7 +21,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
 
 void HelpWindow::SetEnglish(bool english) {
   english_ = english;
-  setWindowTitle(english ? QStringLiteral("Orbelia — Help") : QStringLiteral("Orbelia — Pomoc"));
+  setWindowTitle(WindowTitlesIn(english).help);
   setHtml(Text(english));
 }
 

@@ -30,6 +30,7 @@
 #include "screen_effects.h"
 #include "settings_window.h"
 #include "site_address.h"
+#include "skin_extras.h"
 #include "skin_messages.h"
 #include "skin_pass.h"
 #include "sound_list.h"
@@ -202,6 +203,8 @@ Program::Program(Options options) {
   players_->roster().PlugScreen(formUser_.get());
   skinChanger_ =
       std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
+  skinExtras_ = std::make_unique<SkinExtras>(*form1_, *frmSet_, *formUser_, *info_);
+  skinExtras_->Apply({});
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
 }
@@ -294,12 +297,14 @@ QString Program::ApplySkin(int index) {
     const QSignalBlocker quiet(frmSet_->SkinList());
     frmSet_->SkinList()->setCurrentIndex(index);
   }
+  QString error;
   try {
     skinChanger_->Apply(skinEntries_[index].folder);
   } catch (const std::exception& e) {
-    return QString::fromStdString(e.what());
+    error = QString::fromStdString(e.what());
   }
-  return {};
+  skinExtras_->Apply(skinEntries_[index].folder);
+  return error;
 }
 
 Game& Program::game() {
@@ -319,6 +324,7 @@ Program::~Program() {
   players_->scores().PlugOnline(nullptr);
   session_->PlugMessages(nullptr);
   skinChanger_.reset();
+  skinExtras_.reset();
   formUser_.reset();
   info_.reset();
   frmSet_.reset();

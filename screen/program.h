@@ -23,6 +23,7 @@ class LookChoice;
 class OnlineScores;
 class PhotoStore;
 class SkinChanger;
+class SkinExtras;
 class SkinMessages;
 class Players;
 class UserStore;
@@ -106,6 +107,7 @@ class Program {
   std::unique_ptr<PhotoStore> photos_;
   std::unique_ptr<TFormUser> formUser_;
   std::unique_ptr<SkinChanger> skinChanger_;
+  std::unique_ptr<SkinExtras> skinExtras_;
   std::vector<SkinEntry> skinEntries_;
   std::unique_ptr<BallSetList> ballSets_;
   std::unique_ptr<CurlTransport> transport_;

@@ -24,7 +24,7 @@ TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
       scores_(scores) {
   const skin::WindowTable& table = skin::SettingsWindowTable();
   setObjectName(QString::fromLatin1(table.name));
-  setWindowTitle(QStringLiteral("FrmSet"));
+  setWindowTitle(QStringLiteral("Ustawienia"));  // the built-in look speaks Polish
   setFixedSize(table.width, table.height);
   setAttribute(Qt::WA_TranslucentBackground);
   look::initBuiltinLook();

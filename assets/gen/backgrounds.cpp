@@ -1,7 +1,9 @@
 #include "backgrounds.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -192,6 +194,16 @@ QPainterPath roundedBox(qreal l, qreal t, qreal r, qreal b, qreal radius) {
   return roundedRect(QRectF(QPointF(l, t), QPointF(r, b)), radius);
 }
 
+// A tinted look recolours what was painted so far; the balls painted after it keep the colours
+// of the real balls, so each mark stays paired with its colour.
+void tintSoFar(QPainter& p, QImage& img, const Tint& tint) {
+  if (!tint) return;
+  p.end();
+  img = tint(img);
+  p.begin(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+}
+
 QImage finish(QImage picture, const QPainterPath& outline, int smoothing) {
   const WindowShape shape(picture.size(), outline, smoothing);
   shape.paintRim(picture);
@@ -208,7 +220,7 @@ QPainterPath fullWindowOutline() {
   return outline.simplified();
 }
 
-QImage drawMain(const LookWords& words) {
+QImage drawMain(const LookWords& words, const Tint& tint) {
   QImage img = blankCanvas(layout::kWindowSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -223,15 +235,16 @@ QImage drawMain(const LookWords& words) {
   p.drawRoundedRect(QRectF(874, 11, 134, 45), 16, 16);
   // Title with a ball either side.
   paintLogo(p, QRectF(330, 6, 302, 86), 66);
-  paintBall(p, 1, QPointF(322, 58), 17, true);
-  paintBall(p, 6, QPointF(640, 58), 17, true);
   drawOutlinedText(p, QRectF(orbelia::look::kMottoPlace), words.motto, comic(20), kPanelText,
                    QColor(20, 12, 50, 220), 1.6);
+  tintSoFar(p, img, tint);
+  paintBall(p, 1, QPointF(322, 58), 17, true);
+  paintBall(p, 6, QPointF(640, 58), 17, true);
   p.end();
   return finish(img, fullWindowOutline(), 16);
 }
 
-QImage drawPlayer(const LookWords& words) {
+QImage drawPlayer(const LookWords& words, const Tint& tint) {
   QImage img = blankCanvas(layout::kWindowSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -265,13 +278,14 @@ QImage drawPlayer(const LookWords& words) {
   p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
   p.drawRoundedRect(QRectF(956, 11, 52, 45), 16, 16);
   // A gentle arc of the seven balls on the free left side.
+  tintSoFar(p, img, tint);
   for (int i = 0; i < 7; ++i)
     paintBall(p, i + 1, QPointF(52 + i * 30, 206 - 34 * std::sin(M_PI * i / 6)), 14, true);
   p.end();
   return finish(img, fullWindowOutline(), 16);
 }
 
-QImage drawSettings(const LookWords& words) {
+QImage drawSettings(const LookWords& words, const Tint& tint) {
   QImage img = blankCanvas(layout::kWindowSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -297,6 +311,7 @@ QImage drawSettings(const LookWords& words) {
   p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
   p.drawRoundedRect(QRectF(956, 11, 52, 45), 16, 16);
   // A ring of balls as decoration on the free right side.
+  tintSoFar(p, img, tint);
   for (int i = 0; i < 7; ++i) {
     const double a = -M_PI / 2 + i * 2 * M_PI / 7;
     paintBall(p, i + 1, QPointF(790 + 110 * std::cos(a), 270 + 110 * std::sin(a)), 26, true);
@@ -306,24 +321,27 @@ QImage drawSettings(const LookWords& words) {
   return finish(img, fullWindowOutline(), 16);
 }
 
-QImage drawAbout() {
+QImage drawAbout(const LookWords& words, const Tint& tint) {
   QImage img = blankCanvas(layout::kAboutSize);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   paintSky(p, img.size(), 0x5eed04, {QRectF(6, 186, 318, 60)});
   paintLogo(p, QRectF(24, 18, 300, 76), 60, Qt::AlignLeft | Qt::AlignVCenter);
-  drawText(p, QRectF(28, 96, 330, 24), QStringLiteral("gra logiczna w kolorowe kulki"), comic(18),
-           kPanelText, Qt::AlignLeft | Qt::AlignVCenter);
-  for (int i = 0; i < 3; ++i)
-    paintBall(p, i * 3 + 1, QPointF(300 + i * 40, 150 - i * 14), 17, true);
-  // The web link the mouse region lies over.
+  drawText(p, QRectF(28, 96, 330, 24), words.tagline, comic(18), kPanelText,
+           Qt::AlignLeft | Qt::AlignVCenter);
+  // The web link the mouse region lies over, underlined as far as its words reach.
   const QRectF link(10, 194, 309, 46);
   drawPanel(p, link, 16, withAlpha(QColor(0x10, 0x0c, 0x34), 200));
   icons::globe(p, QRectF(22, 201, 32, 32), kPanelText, Glyph::Up);
-  drawText(p, QRectF(64, 194, 250, 44), QStringLiteral("Odwiedź stronę gry"), comic(21), kPanelText,
-           Qt::AlignLeft | Qt::AlignVCenter);
+  const QRectF linkText(64, 194, 250, 44);
+  drawText(p, linkText, words.visitSite, comic(21), kPanelText, Qt::AlignLeft | Qt::AlignVCenter);
+  const qreal underline =
+      std::min(QFontMetricsF(comic(21)).horizontalAdvance(words.visitSite), linkText.width());
   p.setPen(QPen(withAlpha(kPanelText, 170), 1.4));
-  p.drawLine(QPointF(65, 229), QPointF(252, 229));
+  p.drawLine(QPointF(65, 229), QPointF(std::max(252.0, 65 + underline), 229));
+  tintSoFar(p, img, tint);
+  for (int i = 0; i < 3; ++i)
+    paintBall(p, i * 3 + 1, QPointF(300 + i * 40, 150 - i * 14), 17, true);
   p.end();
   // Tighter corners at the bottom left, where the link plate reaches down to y 241.
   QPainterPath outline = roundedBox(1, 4, 429, 249, 26).united(roundedBox(1, 150, 340, 249, 10));
@@ -332,22 +350,22 @@ QImage drawAbout() {
 
 }  // namespace
 
-LookItems drawBackgrounds(const LookWords& words) {
+LookItems drawBackgrounds(const LookWords& words, const Tint& tint) {
   return {
       {orbelia::look::kMainBackground.toString(),
-       drawMain(words),
+       drawMain(words, tint),
        {},
        "main window background: board frame, left column, bonus panel"},
       {orbelia::look::kPlayerBackground.toString(),
-       drawPlayer(words),
+       drawPlayer(words, tint),
        {},
        "player window background"},
       {orbelia::look::kSettingsBackground.toString(),
-       drawSettings(words),
+       drawSettings(words, tint),
        {},
        "settings window background"},
       {orbelia::look::kAboutBackground.toString(),
-       drawAbout(),
+       drawAbout(words, tint),
        {},
        "about window background with the web link plate"},
   };

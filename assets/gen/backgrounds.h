@@ -1,12 +1,19 @@
 // The four window backgrounds: main, player, settings (1024 x 768) and about (430 x 250).
 #pragma once
 
+#include <QImage>
+#include <functional>
+
 #include "look_item.h"
 #include "look_words.h"
 
 namespace orbelia::lookgen {
 
-// The painted words come from `words`; the about window is always Polish.
-LookItems drawBackgrounds(const LookWords& words = LookWords::polish());
+// Recolours a finished picture (the sea look).
+using Tint = std::function<QImage(const QImage&)>;
+
+// The painted words come from `words`. A `tint` recolours each background but not the balls
+// painted on it.
+LookItems drawBackgrounds(const LookWords& words = LookWords::polish(), const Tint& tint = {});
 
 }  // namespace orbelia::lookgen

@@ -37,6 +37,8 @@ LookWords LookWords::polish() {
       .pointsTimes3 = QStringLiteral("Punkty x3"),
       .fourSuffice = QStringLiteral("wystarczą"),
       .superBonus = QStringLiteral("Super Bonus !!!"),
+      .tagline = QStringLiteral("gra logiczna w kolorowe kulki"),
+      .visitSite = QStringLiteral("Odwiedź stronę gry"),
   };
 }
 
@@ -75,6 +77,8 @@ LookWords LookWords::english() {
       .pointsTimes3 = QStringLiteral("Points x3"),
       .fourSuffice = QStringLiteral("will do"),
       .superBonus = QStringLiteral("Super Bonus !!!"),
+      .tagline = QStringLiteral("a logic game with coloured balls"),
+      .visitSite = QStringLiteral("Visit the game's website"),
   };
 }
 

@@ -17,6 +17,8 @@ struct LookWords {
   QString newGame, play, settingsButton, done, sound;
   // The bonus pills.
   QString otherColours, twoMoves, undoMove, remove, erase, pointsTimes3, fourSuffice, superBonus;
+  // About window.
+  QString tagline, visitSite;
 
   static LookWords polish();
   static LookWords english();

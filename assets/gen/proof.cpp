@@ -65,12 +65,13 @@ void button(QPainter& p, const LookItems& items, const char* control, const char
 
 }  // namespace
 
-QImage mainWindowMock(const LookItems& items) {
+QImage mainWindowMock(const LookItems& items, bool checkered) {
   QImage out(layout::kWindowSize, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
   QPainter p(&out);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  checker(p, out.rect());
+  if (checkered) checker(p, out.rect());
   const QImage& bg = find(items, orbelia::look::kMainBackground.toString());
   p.drawImage(0, 0, bg);
   const QImage& tile = find(items, orbelia::look::kCellTile.toString());

@@ -9,6 +9,7 @@
 namespace orbelia::lookgen {
 
 QImage contactSheet(const LookItems& items);
-QImage mainWindowMock(const LookItems& items);
+// Transparent outside the window's shape unless `checkered`, which shows the cut-outs.
+QImage mainWindowMock(const LookItems& items, bool checkered = true);
 
 }  // namespace orbelia::lookgen

@@ -7,8 +7,10 @@
 #include <map>
 
 #include "backgrounds.h"
+#include "builtin_look.h"
 #include "buttons.h"
 #include "english_texts.h"
+#include "proof.h"
 #include "sea_tint.h"
 #include "skin_file.h"
 #include "sprites.h"
@@ -24,17 +26,42 @@ struct ShippedSkin {
   QString folder;
   LookWords words;
   std::function<void(skin::TableSkinOptions&)> texts;
-  std::function<QImage(const QImage&)> tint;
+  Tint tint;
 };
 
-// The look's pictures that a skin names: backgrounds, button states and the cell tile.
+// Pictures a skin folder holds beside those its skin.all names: the about window's background
+// and the preview the settings window shows in its skin list.
+constexpr const char* kAboutPicture = "ImageInfoBgn.png";
+constexpr const char* kPreviewPicture = "Preview.png";
+constexpr QSize kPreviewSize(320, 240);
+
+// The look's pictures: backgrounds (their balls left as they are), button states, the cell tile
+// and the ball strip, which no skin recolours.
 std::map<QString, QImage> drawPictures(const ShippedSkin& shipped) {
   std::map<QString, QImage> pictures;
-  for (auto&& part : {drawBackgrounds(shipped.words), drawButtons(shipped.words), drawSprites()})
+  for (const LookItem& item : drawBackgrounds(shipped.words, shipped.tint))
+    pictures[item.name] = item.picture;
+  for (auto&& part : {drawButtons(shipped.words), drawSprites()})
     for (const LookItem& item : part)
       if (!item.picture.isNull())
-        pictures[item.name] = shipped.tint ? shipped.tint(item.picture) : item.picture;
+        pictures[item.name] = shipped.tint && item.name != look::kBallStrip
+                                  ? shipped.tint(item.picture)
+                                  : item.picture;
   return pictures;
+}
+
+// The main window in this skin, with a game under way, scaled down.
+QImage drawPreview(const std::map<QString, QImage>& pictures) {
+  LookItems items;
+  for (const auto& [name, picture] : pictures) items.push_back({name, picture, {}, {}});
+  return mainWindowMock(items, /*checkered=*/false)
+      .scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+bool savePicture(const QImage& picture, const QString& file) {
+  if (picture.save(file, "PNG")) return true;
+  std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(file));
+  return false;
 }
 
 // The keys whose value is a picture file.
@@ -85,6 +112,11 @@ bool writeSkin(const QDir& root, const ShippedSkin& shipped) {
       }
     }
   }
+  if (!savePicture(pictures.at(look::kAboutBackground.toString()),
+                   QDir(folder).filePath(QString::fromLatin1(kAboutPicture))) ||
+      !savePicture(drawPreview(pictures),
+                   QDir(folder).filePath(QString::fromLatin1(kPreviewPicture))))
+    return false;
   try {
     skin::WriteSkinFile(
         skinFile,
@@ -100,12 +132,15 @@ bool writeSkin(const QDir& root, const ShippedSkin& shipped) {
 
 bool writeShippedSkins(const QString& root) {
   const ShippedSkin skins[] = {
-      {QStringLiteral("Domyślna"), LookWords::polish(), {}, {}},
+      // The skin's language: the help and the windows' titles speak it, whatever the system's.
+      {QStringLiteral("Domyślna"),
+       LookWords::polish(),
+       [](skin::TableSkinOptions& options) { options.extraHeader.push_back("Language=pl"); },
+       {}},
       {QStringLiteral("English"),
        LookWords::english(),
        [](skin::TableSkinOptions& options) {
          addEnglishTexts(options);
-         // The game switches its help to English with this line.
          options.extraHeader.push_back("Language=en");
        },
        {}},
@@ -114,6 +149,7 @@ bool writeShippedSkins(const QString& root) {
          // The joker's picture is smaller than its place: let the teal panel show around it
          // instead of the built-in panel colour.
          options.values["Bonus8"]["Transparent"] = "1";
+         options.extraHeader.push_back("Language=pl");
        },
        seaTint},
   };
