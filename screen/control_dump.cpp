@@ -1,6 +1,7 @@
 #include "control_dump.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -110,6 +111,47 @@ nlohmann::json DumpWindow(const skin::WindowTable& table, const Window& window) 
   return controls;
 }
 
+// The size and a hash of the premultiplied pixels: two decodings of one picture match whatever
+// format they came in, and pixels that are fully transparent match whatever colour they carry.
+std::string Fingerprint(const QImage& picture) {
+  if (picture.isNull()) return {};
+  const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+  for (int y = 0; y < pixels.height(); ++y)
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes));
+  return QStringLiteral("%1x%2 ")
+      .arg(pixels.width())
+      .arg(pixels.height())
+      .append(QString::fromLatin1(hash.result().toHex().left(16)))
+      .toStdString();
+}
+
+// Every picture of the window by "<control>.<skin key>": the background, the state pictures
+// of the buttons, the sliders' pictures in their orientation, the picture controls'.
+template <typename Window>
+nlohmann::json WindowPictures(const skin::WindowTable& table, const Window& window) {
+  nlohmann::json pictures = nlohmann::json::object();
+  pictures[std::string(table.background) + ".Image"] = Fingerprint(window.Background());
+  for (const skin::ControlSpec& spec : table.controls) {
+    const QWidget* w = window.Control(QString::fromLatin1(spec.name));
+    const std::string name = spec.name;
+    if (const auto* b = qobject_cast<const TVtPngButton*>(w)) {
+      pictures[name + ".GlyphUp"] = Fingerprint(b->GlyphUp());
+      pictures[name + ".GlyphDown"] = Fingerprint(b->GlyphDown());
+      pictures[name + ".GlyphDisable"] = Fingerprint(b->GlyphDisable());
+      pictures[name + ".GlyphOver"] = Fingerprint(b->GlyphOver());
+    } else if (const auto* s = qobject_cast<const PictureSlider*>(w)) {
+      pictures[name + ".ImageRuler"] = Fingerprint(s->Ruler(s->orientation()));
+      pictures[name + ".ImageThumb"] = Fingerprint(s->Thumb(s->orientation()));
+    } else if (const auto* l = qobject_cast<const QLabel*>(w);
+               l && spec.kind == ControlKind::Picture) {
+      pictures[name + ".Image"] = Fingerprint(l->pixmap().toImage());
+    }
+  }
+  return pictures;
+}
+
 }  // namespace
 
 nlohmann::json DumpControls(const TForm1& main, const TFormUser& players, const TFrmSet& settings,
@@ -117,6 +159,9 @@ nlohmann::json DumpControls(const TForm1& main, const TFormUser& players, const 
   nlohmann::json messageList = nlohmann::json::array();
   for (int n = 1; n <= 20; ++n) messageList.push_back(messages.Text(n));
   const QRect board = main.BoardFrameRect();
+  nlohmann::json mainPictures = WindowPictures(skin::MainWindowTable(), main);
+  mainPictures["ImageStart.Image"] = Fingerprint(main.ImageStart());
+  mainPictures["ImageQuad.Image"] = Fingerprint(main.CellTile());
   return {{"windows",
            {{"TForm1", DumpWindow(skin::MainWindowTable(), main)},
             {"TFormUser", DumpWindow(skin::PlayerWindowTable(), players)},
@@ -128,6 +173,10 @@ nlohmann::json DumpControls(const TForm1& main, const TFormUser& players, const 
             {"height", board.height()}}},
           {"cellSize", cellSize},
           {"messages", messageList},
+          {"pictures",
+           {{"TForm1", mainPictures},
+            {"TFormUser", WindowPictures(skin::PlayerWindowTable(), players)},
+            {"TFrmSet", WindowPictures(skin::SettingsWindowTable(), settings)}}},
           {"error", nullptr}};
 }
 

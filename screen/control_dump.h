@@ -1,6 +1,7 @@
 // The three windows' controls as data: every control of each window's table with its class,
-// place, visibility, hint and the properties its kind has, the board frame, the cell size and the
-// message texts. Used by `orbelia --dump-controls` and by tests of skins.
+// place, visibility, hint and the properties its kind has, the board frame, the cell size, the
+// message texts and a fingerprint of every picture the windows show. Used by
+// `orbelia --dump-controls` and by tests of skins.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

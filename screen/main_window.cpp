@@ -247,8 +247,10 @@ void TForm1::RestartBoardDisplay(bool adjust) {
     dxdraw_->Release();
     DXDrawInitialize();
   }
-  // A skin clears the pictures of every button it names, the announced balls' too.
+  // A skin clears the pictures of every button it names, the announced balls' too, and may
+  // cover the bonus panel's pictures.
   for (int& glyph : shownGlyph_) glyph = -2;
+  bonusView_->ShowAgain();
   Refresh();
 }
 

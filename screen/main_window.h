@@ -69,6 +69,7 @@ class TForm1 : public ShapedWindow, private SessionView {
   HelpWindow* Help() const { return help_; }
   // The language a skin asks the help to speak (true: English); nothing: the system's.
   void SetHelpLanguage(std::optional<bool> english);
+  std::optional<bool> HelpLanguage() const { return helpEnglish_; }
   // The view that shows the scene while full screen lasts, or null.
   QGraphicsView* FullScreenView() const;
 
@@ -82,6 +83,7 @@ class TForm1 : public ShapedWindow, private SessionView {
   // built-in ball strip, SetImageStart).
   QRect BoardFrameRect() const { return board_; }
   void SetBoardFrameRect(QRect frame) { board_ = frame; }
+  const QImage& CellTile() const { return cellTile_; }
   void SetCellTile(const QImage& picture) { cellTile_ = picture; }
   // After a skin: the cell size from the frame (moved out by the margin when `adjust`), then the
   // board display started again on the new pictures.

@@ -27,7 +27,26 @@ constexpr const char* kSkinFont = "MyFont.TTF";
 
 SkinChanger::SkinChanger(TForm1& main, TFrmSet& settings, TFormUser& players, PlayerRoster& roster,
                          SkinMessages& messages)
-    : main_(main), settings_(settings), players_(players), roster_(roster), messages_(messages) {}
+    : main_(main),
+      settings_(settings),
+      players_(players),
+      roster_(roster),
+      messages_(messages),
+      windows_{&main, &settings, &players},
+      // The score list and the player's photo are the windows' own pictures.
+      looks_{
+          WindowLook(skin::MainWindowTable(),
+                     [&main](const QString& name) { return main.Control(name); }, {"ImageScore"}),
+          WindowLook(skin::SettingsWindowTable(),
+                     [&settings](const QString& name) { return settings.Control(name); }),
+          WindowLook(skin::PlayerWindowTable(),
+                     [&players](const QString& name) { return players.Control(name); },
+                     {"UserPhoto"})},
+      imageStart_(main.ImageStart()),
+      cellTile_(main.CellTile()),
+      boardFrame_(main.BoardFrameRect()) {
+  for (size_t i = 0; i < windows_.size(); ++i) backgrounds_[i] = windows_[i]->Background();
+}
 
 SkinChanger::~SkinChanger() {
   ReleaseFont();
@@ -36,6 +55,24 @@ SkinChanger::~SkinChanger() {
 void SkinChanger::ReleaseFont() {
   if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
   fontId_ = -1;
+}
+
+void SkinChanger::RestoreBuiltInLook() {
+  for (const WindowLook& look : looks_) look.Restore();
+  players_.ShowPhotoAgain();
+  messages_.Reset();
+  main_.SetBoardFrameRect(boardFrame_);
+  main_.SetImageStart(imageStart_);
+  main_.SetCellTile(cellTile_);
+}
+
+void SkinChanger::ShowBackgrounds(const std::array<QImage, 3>& skins) {
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    const bool own = !skins[i].isNull();
+    if (!own && !skinBackground_[i]) continue;  // the built-in one shows already
+    windows_[i]->SetBackground(own ? skins[i] : backgrounds_[i]);
+    skinBackground_[i] = own;
+  }
 }
 
 void SkinChanger::Apply(const fs::path& folder) {
@@ -56,25 +93,37 @@ void SkinChanger::Apply(const fs::path& folder) {
     fontId_ =
         QFontDatabase::addApplicationFont(QString::fromStdString((folder / kSkinFont).string()));
 
+  RestoreBuiltInLook();
   QRect frame = main_.BoardFrameRect();
+  std::array<QImage, 3> backgrounds;
   SkinPass pass(file, folder, messages_, frame);
-  pass.Apply({.table = &skin::MainWindowTable(),
-              .control = [this](const QString& name) { return main_.Control(name); },
-              .setBackground = [this](const QImage& p) { main_.SetBackground(p); },
-              .setPicture =
-                  [this](std::string_view name, const QImage& p) {
-                    if (name == "ImageStart") main_.SetImageStart(p);
-                    if (name == "ImageQuad") main_.SetCellTile(p);
-                    return true;
-                  }});
-  pass.Apply({.table = &skin::SettingsWindowTable(),
-              .control = [this](const QString& name) { return settings_.Control(name); },
-              .setBackground = [this](const QImage& p) { settings_.SetBackground(p); },
-              .setPicture = {}});
-  pass.Apply({.table = &skin::PlayerWindowTable(),
-              .control = [this](const QString& name) { return players_.Control(name); },
-              .setBackground = [this](const QImage& p) { players_.SetBackground(p); },
-              .setPicture = {}});
+  try {
+    pass.Apply({.table = &skin::MainWindowTable(),
+                .control = [this](const QString& name) { return main_.Control(name); },
+                .setBackground = [&backgrounds](const QImage& p) { backgrounds[0] = p; },
+                .setPicture =
+                    [this](std::string_view name, const QImage& p) {
+                      if (name == "ImageStart") main_.SetImageStart(p);
+                      if (name == "ImageQuad") main_.SetCellTile(p);
+                      return true;
+                    }});
+    pass.Apply({.table = &skin::SettingsWindowTable(),
+                .control = [this](const QString& name) { return settings_.Control(name); },
+                .setBackground = [&backgrounds](const QImage& p) { backgrounds[1] = p; },
+                .setPicture = {}});
+    pass.Apply({.table = &skin::PlayerWindowTable(),
+                .control = [this](const QString& name) { return players_.Control(name); },
+                .setBackground = [&backgrounds](const QImage& p) { backgrounds[2] = p; },
+                .setPicture = {}});
+  } catch (...) {
+    // What was applied stays; the controls the game drives show the game again.
+    ShowBackgrounds(backgrounds);
+    main_.Refresh();
+    players_.Refresh();
+    settings_.Refresh();
+    throw;
+  }
+  ShowBackgrounds(backgrounds);
 
   // The bonus buttons show captions the game keeps (the panel shows the game's text): a skin's
   // caption becomes the game's.

@@ -1,18 +1,24 @@
-// Applying a skin to the game (SkinListChange): one pass over each of the three windows, then the
-// board laid out in the new frame and its display started on the new pictures, the bonus
-// indicators following the game again and the player buttons showing the stored names. Also the
-// list of skins and the skin's own font while it is active.
+// Applying a skin to the game (SkinListChange): the three windows back in the look they were
+// built with, one pass over each of them, then the board laid out in the new frame and its display
+// started on the new pictures, the bonus indicators following the game again and the player
+// buttons showing the stored names. Also the list of skins and the skin's own font while it is
+// active.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QString>
+#include <array>
 #include <filesystem>
 #include <vector>
 
 #include "skin_list.h"
+#include "window_look.h"
 
 namespace orbelia {
 
 class PlayerRoster;
+class ShapedWindow;
 class SkinMessages;
 class TForm1;
 class TFormUser;
@@ -20,18 +26,25 @@ class TFrmSet;
 
 class SkinChanger {
  public:
+  // Takes the windows' look as it is now as the built-in look: make it before any skin.
   SkinChanger(TForm1& main, TFrmSet& settings, TFormUser& players, PlayerRoster& roster,
               SkinMessages& messages);
   ~SkinChanger();
 
-  // Applies the skin in `folder` to all three windows. Throws SkinApplyError (a value that does
-  // not convert, a button picture that cannot be read) or skin::SkinReadError (a skin.all that
-  // cannot be read); what was applied before the failing line stays.
+  // Applies the skin in `folder` to all three windows: whatever it leaves out shows the built-in
+  // look, whichever skin came before. Throws SkinApplyError (a value that does not convert, a
+  // button picture that cannot be read) or skin::SkinReadError (a skin.all that cannot be read,
+  // which changes nothing); what was applied before the failing line stays.
   void Apply(const std::filesystem::path& folder);
   const std::filesystem::path& current() const { return current_; }
 
  private:
   void ReleaseFont();
+  // The controls, the message texts, the board frame and the pictures the main window holds as
+  // they were built. The backgrounds wait for ShowBackgrounds: they are costly to set twice.
+  void RestoreBuiltInLook();
+  // Each window's background: the skin's (`skins`, null where it gave none) or the built-in one.
+  void ShowBackgrounds(const std::array<QImage, 3>& skins);
 
   TForm1& main_;
   TFrmSet& settings_;
@@ -40,6 +53,15 @@ class SkinChanger {
   SkinMessages& messages_;
   std::filesystem::path current_;
   int fontId_ = -1;
+
+  // The built-in look, in the order main, settings, player window.
+  std::array<ShapedWindow*, 3> windows_;
+  std::array<WindowLook, 3> looks_;
+  std::array<QImage, 3> backgrounds_;
+  std::array<bool, 3> skinBackground_ = {};  // the window shows a skin's background
+  QImage imageStart_;
+  QImage cellTile_;
+  QRect boardFrame_;
 };
 
 }  // namespace orbelia

@@ -155,6 +155,10 @@ void TFormUser::ShowSlotPhoto(int slot) {
   userPhoto_->setPixmap(QPixmap::fromImage(photo_));
 }
 
+void TFormUser::ShowPhotoAgain() {
+  userPhoto_->setPixmap(QPixmap::fromImage(photo_));
+}
+
 void TFormUser::ProcessMessages() {
   QCoreApplication::processEvents();
 }

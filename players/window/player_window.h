@@ -38,6 +38,8 @@ class TFormUser : public ShapedWindow, public PlayerScreen, private SessionView 
 
   // PlayerScreen.
   void ShowSlotPhoto(int slot) override;
+  // The photo last shown, again over a picture a skin put in its place.
+  void ShowPhotoAgain();
   void ProcessMessages() override;
   void OpenSettings() override;
   std::string UserImagetoStr() override;

@@ -71,14 +71,17 @@ void ShowButton(TVtPngButton& widget, const ButtonState& state) {
   widget.SetTag(state.Tag);
 }
 
+// Like a self-sizing label, it grows to fit a longer text ("(00:29)", "x12") instead of
+// clipping it; the laid-out size stays the least.
+void FitLabel(QLabel& widget) {
+  const int needed = widget.fontMetrics().horizontalAdvance(widget.text());
+  if (needed > widget.width()) widget.resize(needed, widget.height());
+}
+
 void ShowLabel(QLabel& widget, const LabelState& state) {
   if (!SameText(widget.text(), state.caption)) {
-    const QString text = QString::fromStdString(state.caption);
-    widget.setText(text);
-    // Like a self-sizing label, it grows to fit a longer text ("(00:29)", "x12") instead of
-    // clipping it; the laid-out size stays the least.
-    const int needed = widget.fontMetrics().horizontalAdvance(text);
-    if (needed > widget.width()) widget.resize(needed, widget.height());
+    widget.setText(QString::fromStdString(state.caption));
+    FitLabel(widget);
   }
   if (widget.isHidden() == state.visible) widget.setVisible(state.visible);
 }
@@ -215,6 +218,13 @@ void BonusPanelView::SyncGlow() {
     if (!glow) glow = new BonusGlow(*b.widget);
     glow->Show(double(frames) / EarnedBonusState::kFrames);
   }
+}
+
+void BonusPanelView::ShowAgain() {
+  impl_->imageBonus7.shown = -1;
+  impl_->imageBonusBomba.shown = -1;
+  for (const Impl::Label& l : impl_->labels) FitLabel(*l.widget);
+  Sync();
 }
 
 QWidget* BonusPanelView::Control(const QString& name) const {

@@ -31,6 +31,10 @@ class BonusPanelView : public QObject, private SessionView {
   void Sync();
   // Only the glow of the bonuses just earned, which fades frame by frame.
   void SyncGlow();
+  // After a skin, which may have put pictures of its own in the ball pictures' places and
+  // narrowed the countdown labels: the game's pictures again, the labels wide enough for their
+  // texts.
+  void ShowAgain();
   // A control by its name ("Bonus1", "LBonus4", "ImageBonus7", "BBWybKolor", …), or null.
   QWidget* Control(const QString& name) const;
   // Whether the control of the main window's table is the panel's to build and show.

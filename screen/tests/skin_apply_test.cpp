@@ -25,7 +25,7 @@ namespace {
 class SkinApplyTest : public ::testing::Test {
  protected:
   // A skin folder NAME holding skin.all with these lines (UTF-8 with its byte-order mark, CR LF)
-  // and a red 10 x 10 "red.png".
+  // and a red 10 x 10 "red.png" and "red.bmp".
   void MakeSkin(const std::string& name, const std::vector<std::string>& lines) {
     const std::filesystem::path folder = root() / name;
     std::filesystem::create_directories(folder);
@@ -35,6 +35,7 @@ class SkinApplyTest : public ::testing::Test {
     QImage red(10, 10, QImage::Format_ARGB32);
     red.fill(Qt::red);
     red.save(QString::fromStdString((folder / "red.png").string()));
+    red.save(QString::fromStdString((folder / "red.bmp").string()));
   }
   std::filesystem::path root() const { return dir.path().toStdString(); }
 
@@ -72,6 +73,8 @@ TEST_F(SkinApplyTest, TheBoardFrameIsSetAndAdjustedEachTime) {
   MakeSkin("Framed", {"[Board]", "Left=240", "Top=150", "Width=466", "Height=466"});
   MakeSkin("Plain", {"Version=1"});
   Start();
+  ASSERT_TRUE(Apply("Plain").isEmpty());
+  const nlohmann::json plain = Dump()["board"];
   ASSERT_TRUE(Apply("Framed").isEmpty());
   // 466 / 9 = 51 a cell; the frame moves out by 8 and fits the cells.
   const nlohmann::json expected = {{"left", 232}, {"top", 142}, {"width", 475}, {"height", 475}};
@@ -80,10 +83,81 @@ TEST_F(SkinApplyTest, TheBoardFrameIsSetAndAdjustedEachTime) {
   ASSERT_TRUE(Apply("Framed").isEmpty());
   EXPECT_EQ(Dump()["board"], expected) << "applied twice, the frame stands where it stood";
   ASSERT_TRUE(Apply("Plain").isEmpty());
-  // 475 / 9 = 52 a cell: the frame grows to 9 * 52 + 16.
-  EXPECT_EQ(Dump()["board"],
-            (nlohmann::json{{"left", 224}, {"top", 134}, {"width", 484}, {"height", 484}}))
-      << "without [Board] the adjustment runs once more";
+  EXPECT_EQ(Dump()["board"], plain) << "without [Board] the built-in frame, whatever came before";
+}
+
+// A skin shows the same whichever skin the windows wore before it: what it leaves out is the
+// built-in look, not what the skin before it set.
+TEST_F(SkinApplyTest, WhatASkinLeavesOutShowsTheBuiltInLookWhateverCameBefore) {
+  MakeSkin("Before", {"Version=1",
+                      "[Board]",
+                      "Left=240",
+                      "Width=466",
+                      "[ImageBgn]",
+                      "Image=red.png",
+                      "[ImageSBgn]",
+                      "Image=red.png",
+                      "[ImageQuad]",
+                      "Image=red.png",
+                      "[ImageStart]",
+                      "Image=red.png",
+                      "[BtnRestart]",
+                      "Top=5",
+                      "Caption=Od nowa",
+                      "Hint=Jeszcze raz",
+                      "Transparent=0",
+                      "Border=1",
+                      "TextPos=5",
+                      "Flat=1",
+                      "FontName=Liberation Serif",
+                      "FontSize=20",
+                      "FontColor=255",
+                      "FontBold=0",
+                      "FontOrientation=900",
+                      "GlyphUp=red.png",
+                      "GlyphOver=red.png",
+                      "[BtnClose]",
+                      "GlyphDown=red.png",
+                      "[Bonus2]",
+                      "Caption=Dwa",
+                      "Left=660",
+                      "[BtnUser2]",
+                      "Caption=Drugi",
+                      "Top=300",
+                      "[LGameName]",
+                      "Visible=0",
+                      "FontSize=30",
+                      "[Punkty]",
+                      "FontOrientation=450",
+                      "FontColor=65280",
+                      "[EUserName]",
+                      "Color=255",
+                      "FontSize=9",
+                      "[SliderBallSpeed]",
+                      "Orientation=0",
+                      "ImageRuler=red.bmp",
+                      "ImageThumb=red.bmp",
+                      "[SkinScreenShot]",
+                      "Image=red.png",
+                      "[UserPhoto]",
+                      "Image=red.png",
+                      "[ImageBonus7]",
+                      "Image=red.png",
+                      "[Messages]",
+                      "3=Graczy teraz:",
+                      "17=siedemnaście"});
+  // Names a few of the same controls and sets other keys of them. (A line after a Hint that
+  // holds no "=" would go on with its text.) First in the list, the start-up applies it.
+  MakeSkin("Alone", {"Version=1", "[BtnRestart]", "Left=30", "[LGameName]", "Hint=Tytuł", "Top=2",
+                     "[Messages]", "1=Brawo!"});
+  Start();
+  ASSERT_TRUE(Apply("Alone").isEmpty());
+  const nlohmann::json alone = Dump();
+  ASSERT_TRUE(Apply("Before").isEmpty());
+  ASSERT_NE(Dump(), alone);
+  ASSERT_TRUE(Apply("Alone").isEmpty());
+  // The differences as a JSON patch: empty when the two match.
+  EXPECT_EQ(nlohmann::json::diff(alone, Dump()), nlohmann::json::array());
 }
 
 TEST_F(SkinApplyTest, ControlsTakeTheirKeysAndButtonsOnlyTheirSectionsPictures) {

@@ -13,7 +13,9 @@ class SkinMessages : public MessageTexts {
  public:
   static constexpr int kSlots = 20;
 
-  SkinMessages() {
+  SkinMessages() { Reset(); }
+  // Back to the built-in texts, before a skin sets its own.
+  void Reset() {
     for (int n = 1; n <= kSlots; ++n) slots_[n] = BuiltinText(n);
   }
   std::string Text(int number) const override {
