@@ -248,6 +248,52 @@ TEST_F(PlayOnXvfb, SuperBonusFillsThePanel) {
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_bonus_panel_full.png")));
 }
 
+// A strike of 15 earns three bonuses: their buttons glow and their names float beside the
+// points; the help's table tells which strike earns which bonus. Screenshots of both.
+TEST_F(PlayOnXvfb, AnEarnedBonusGlowsAndIsNamedAndTheHelpTellsHowToEarnIt) {
+  // Three runs of colour 1 through (5, 5): row 5, both diagonals; the ball at (5, 2) ends them.
+  LayBoard(
+      "000000000"
+      "000010000"
+      "000000000"
+      "000000000"
+      "000001111"
+      "000101000"
+      "001000100"
+      "010000010"
+      "100000001");
+  x.Click(CellOnScreen(5, 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
+  x.Click(CellOnScreen(5, 5));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().EarnedBonus.text.framesLeft > 0; }, 5000));
+  // Named as the skin captions the buttons.
+  EXPECT_EQ(state().EarnedBonus.text.text,
+            "?\n" + state().Bonus2.caption + "\n" + state().Bonus8.caption);
+  for (const char* name : {"Bonus1", "Bonus2", "Bonus8"}) {
+    const QWidget* glow = window().findChild<QWidget*>(QString::fromLatin1(name) + "Glow");
+    ASSERT_NE(glow, nullptr) << name;
+    EXPECT_TRUE(glow->isVisible()) << name;
+  }
+  EXPECT_EQ(window().findChild<QWidget*>(QStringLiteral("Bonus3Glow")), nullptr);
+  QTest::qWait(250);  // the struck balls spin, the names still float
+  Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_bonus_earned.png")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().EarnedBonus.glow.empty(); }, 5000));
+  EXPECT_FALSE(window().findChild<QWidget*>(QStringLiteral("Bonus2Glow"))->isVisible());
+
+  window().ShowHelp();
+  HelpWindow* help = window().Help();
+  ASSERT_NE(help, nullptr);
+  help->resize(760, 980);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help, 3000));
+  for (bool english : {true, false}) {
+    help->SetEnglish(english);
+    help->scrollToAnchor(QStringLiteral("Bonus1"));
+    QTest::qWait(200);
+    Grab(*help).save(ScreenshotPath(english ? QStringLiteral("help_bonus_table_en.png")
+                                            : QStringLiteral("help_bonus_table_pl.png")));
+  }
+}
+
 TEST_F(PlayOnXvfb, KeyFShowsTheFrameRate) {
   window().activateWindow();
   x.Type('f');
