@@ -163,7 +163,7 @@ Program::Program(Options options) {
   frmSet_->SkinList()->setCurrentIndex(-1);
   ballSets_ = std::make_unique<BallSetList>(form1_->ImageStart());
   for (const BallSetEntry& e : ballSets_->Entries())
-    frmSet_->BallsList()->addItem(QIcon(QPixmap::fromImage(e.preview)), e.name);
+    frmSet_->BallsList()->addItem(QIcon(QPixmap::fromImage(e.preview)), e.name, e.choice);
   frmSet_->BallsList()->setCurrentIndex(0);
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)
@@ -304,6 +304,8 @@ QString Program::ApplySkin(int index) {
     error = QString::fromStdString(e.what());
   }
   skinExtras_->Apply(skinEntries_[index].folder);
+  // The built-in ball set is captioned in the skin's language; a skin that names none is Polish.
+  frmSet_->ShowBuiltInBallSetIn(form1_->HelpLanguage().value_or(false));
   return error;
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ball_sets.h"
 #include "builtin_look.h"
 #include "control_builder.h"
 #include "controls/bit_to_frm.h"
@@ -108,6 +109,11 @@ void TFrmSet::Refresh() {
     const QSignalBlocker quiet(slider_);
     slider_->setValue(s.SliderBallSpeed);
   }
+}
+
+void TFrmSet::ShowBuiltInBallSetIn(bool english) {
+  const int at = balls_->findData(QString(kBuiltInBallSet));
+  if (at >= 0) balls_->setItemText(at, BuiltInBallSetCaption(english));
 }
 
 void TFrmSet::ShowAt(QPoint topLeft) {

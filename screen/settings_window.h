@@ -41,6 +41,9 @@ class TFrmSet : public ShapedWindow, private SessionView {
   // Windows moved to this window's place when it is dragged (the player and main windows).
   QWidget* Control(const QString& name) const;
   QComboBox* BallsList() const { return balls_; }
+  // Captions the built-in ball set's entry (the one whose data is its stable name) in the skin's
+  // language; the other entries show their files' names.
+  void ShowBuiltInBallSetIn(bool english);
   QComboBox* SkinList() const { return skins_; }
   PictureSlider* Slider() const { return slider_; }
 

@@ -67,7 +67,8 @@ BallSetList::BallSetList(const QImage& builtInStrip, const QStringList& folders)
     for (const QFileInfo& file : dir.entryInfoList()) {
       try {
         const QImage strip = ReadBallStrip(file.filePath());
-        entries_.push_back({file.fileName(), file.absoluteFilePath(), BallSetPreview(strip)});
+        entries_.push_back(
+            {file.completeBaseName(), file.absoluteFilePath(), BallSetPreview(strip)});
       } catch (const BallSetError&) {
         // Not a ball set: the list simply goes without it.
       }

@@ -13,8 +13,14 @@
 
 namespace orbelia {
 
-// The name of the set drawn into the program (and a skin's ImageStart picture).
+// The name of the set drawn into the program (and a skin's ImageStart picture). It is also what
+// a player's choice is stored under, so it never changes with the language.
 inline constexpr QLatin1String kBuiltInBallSet("WBUDOWANE");
+// The built-in set's caption in the list, in the skin's language.
+inline constexpr QLatin1String kBuiltInBallSetEnglish("Built-in");
+inline QString BuiltInBallSetCaption(bool english) {
+  return english ? QString(kBuiltInBallSetEnglish) : QString(kBuiltInBallSet);
+}
 
 // A strip holds at least the nine cells; larger strips are read up to these sides (only the
 // first nine cells are used, and a huge declared size must not allocate before it is refused).
@@ -38,7 +44,7 @@ QImage ReadBallStrip(const QString& path);
 QImage BallSetPreview(const QImage& strip);
 
 struct BallSetEntry {
-  QString name;    // as listed: "WBUDOWANE" or the file name with its extension
+  QString name;    // as listed: "WBUDOWANE" or the file name without its extension
   QString choice;  // what TForm1::WybGrafChange takes: "WBUDOWANE" or the file's full path
   QImage preview;  // kBallSetPreviewSize
 };

@@ -13,10 +13,13 @@
 #include "controls/vt_png_button.h"
 #include "main_window.h"
 #include "player_window.h"
+#include "players.h"
 #include "program.h"
 #include "recording_output.h"
 #include "settings_window.h"
 #include "skin_messages.h"
+#include "store_layout.h"
+#include "user_store.h"
 #include "window_tables.h"
 
 namespace orbelia::test {
@@ -146,6 +149,30 @@ TEST(ShippedSkins, EnglishTranslatesEveryText) {
     }
   }
   SaveScreenshot(run.program, QStringLiteral("English"));
+}
+
+// The ball-set list captions the built-in set in the skin's language and the files without
+// their extension; the player's choice is still stored under the set's stable name.
+TEST(ShippedSkins, TheBuiltInBallSetIsCaptionedInTheSkinsLanguage) {
+  RunningProgram run(kShipped);
+  QComboBox& balls = *run.program.settingsWindow().BallsList();
+  const std::pair<QString, const char*> cases[] = {{QStringLiteral("English"), "Built-in"},
+                                                   {kDefault, "WBUDOWANE"},
+                                                   {QStringLiteral("English"), "Built-in"},
+                                                   {QStringLiteral("Morska"), "WBUDOWANE"}};
+  for (const auto& [skin, caption] : cases) {
+    ASSERT_TRUE(run.Apply(skin).isEmpty()) << skin.toStdString();
+    EXPECT_EQ(balls.itemText(0), QString::fromLatin1(caption)) << skin.toStdString();
+  }
+  for (int i = 0; i < balls.count(); ++i)
+    EXPECT_FALSE(balls.itemText(i).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) << i;
+
+  ASSERT_TRUE(run.Apply(QStringLiteral("English")).isEmpty());
+  ASSERT_EQ(balls.currentIndex(), 0);
+  run.program.players().roster().ProgramClose();
+  std::optional<StoreKey> player = run.program.store().OpenKey(PlayerKey(1), false);
+  ASSERT_TRUE(player.has_value());
+  EXPECT_EQ(player->ReadString("UserBallsName"), "WBUDOWANE");
 }
 
 TEST(ShippedSkins, TheSeaLookKeepsEveryControlAndRepaintsTheWindow) {

@@ -151,19 +151,21 @@ TEST_F(BallSetFiles, ListIsBuiltInThenEachFolderSortedByNameSkippingBadFiles) {
   WriteStrip(QStringLiteral("shipped/Notes.txt"));
   WriteStrip(QStringLiteral("own/Mine.PNG"));
   WriteStrip(QStringLiteral("own/Aaa.png"));
+  WriteStrip(QStringLiteral("own/My.set.png"));
   QDir().mkpath(dir.filePath(QStringLiteral("own/Folder.png")));
 
   const BallSetList list(KeyedStrip(), {shipped, own});
   std::vector<QString> names;
   for (const BallSetEntry& e : list.Entries()) names.push_back(e.name);
-  EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("WBUDOWANE"), QStringLiteral("Alpha.png"),
-                                         QStringLiteral("Zebra.png"), QStringLiteral("Aaa.png"),
-                                         QStringLiteral("Mine.PNG")}));
+  // The list shows names; the files stay named in full by each entry's choice.
+  EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("WBUDOWANE"), QStringLiteral("Alpha"),
+                                         QStringLiteral("Zebra"), QStringLiteral("Aaa"),
+                                         QStringLiteral("Mine"), QStringLiteral("My.set")}));
   EXPECT_EQ(list.At(0)->choice, QStringLiteral("WBUDOWANE"));
   EXPECT_EQ(list.At(2)->choice, QDir(shipped).absoluteFilePath(QStringLiteral("Zebra.png")));
   EXPECT_EQ(list.At(4)->choice, QDir(own).absoluteFilePath(QStringLiteral("Mine.PNG")));
   for (const BallSetEntry& e : list.Entries()) EXPECT_EQ(e.preview.size(), QSize(180, 30));
-  EXPECT_EQ(list.At(5), nullptr);
+  EXPECT_EQ(list.At(6), nullptr);
   EXPECT_EQ(list.At(-1), nullptr);
 }
 
@@ -202,9 +204,8 @@ TEST(ShippedBallSets, AreListedAfterTheBuiltInSet) {
                          {QStringLiteral(SHIPPED_BALLS_DIR)});
   std::vector<QString> names;
   for (const BallSetEntry& e : list.Entries()) names.push_back(e.name);
-  EXPECT_EQ(names,
-            (std::vector<QString>{QStringLiteral("WBUDOWANE"), QStringLiteral("Kontrast.png"),
-                                  QStringLiteral("Pastele.png")}));
+  EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("WBUDOWANE"), QStringLiteral("Kontrast"),
+                                         QStringLiteral("Pastele")}));
 }
 
 TEST(ShippedBallSets, EveryBallIsWholeAndSurroundedByTheKey) {
