@@ -104,8 +104,15 @@ QImage PhotoStore::Replace(int slot, const QString& chosenFile) {
   return photo;
 }
 
-bool PhotoStore::Save(int slot, const QImage& photo) const {
+bool PhotoStore::Save(int slot, const QImage& chosen) const {
   if (!QDir().mkpath(folder_)) return false;
+  // JPEG has no transparency: what a PNG photo leaves see-through is stored white, as it is sent.
+  QImage photo = chosen;
+  if (photo.hasAlphaChannel()) {
+    photo = QImage(chosen.size(), QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter(&photo).drawImage(0, 0, chosen);
+  }
   // Replaced in one step, so a failed write never leaves half a photo.
   QSaveFile file(PhotoPath(slot));
   return file.open(QIODevice::WriteOnly) && photo.save(&file, "JPG", kJpegQuality) && file.commit();

@@ -24,9 +24,10 @@ namespace orbelia {
 
 namespace {
 
-// The photo dialog's filter, in the form the skins and the old layouts write it.
+// The photo dialog's filter, in the form the skins and the old layouts write it. PNG pictures
+// are offered too; every photo is stored as JPEG all the same.
 constexpr const char* kPhotoFilter =
-    "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg";
+    "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|PNG Image File (*.png)|*.png";
 
 QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -47,6 +48,8 @@ TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& pho
   setWindowTitle(QStringLiteral("Wybierz Gracza"));
   setFixedSize(table.width, table.height);
   setAttribute(Qt::WA_TranslucentBackground);
+  // It stands in front of the board whichever window has the keys: hints show all the same.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   look::initBuiltinLook();
   SetBackground(QImage(look::picturePath(look::kPlayerBackground)));
   for (const skin::ControlSpec& spec : table.controls) BuildControl(*this, spec);

@@ -4,8 +4,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -176,12 +178,34 @@ TEST_F(PlayerWindowTest, ClickingThePhotoReplacesItExceptForTheGuest) {
   };
   QTest::mouseClick(control("UserPhoto"), Qt::LeftButton);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(filterSeen, "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)");
+  EXPECT_EQ(filterSeen,
+            "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;PNG Image File (*.png)");
   EXPECT_EQ(QImage(photos->PhotoPath(1)).size(), QSize(40, 40));
 
   Click("BtnUser5");
   QTest::mouseClick(control("UserPhoto"), Qt::LeftButton);
   EXPECT_EQ(asked, 1) << "the guest cannot change the photo";
+}
+
+// A PNG photo is taken as well and stored as the slot's JPEG file; what it leaves transparent
+// comes out white, not black.
+TEST_F(PlayerWindowTest, APngPhotoIsStoredAsJpeg) {
+  const QString chosen = data.filePath("me.png");
+  QImage me(40, 40, QImage::Format_ARGB32);
+  me.fill(Qt::transparent);
+  QPainter(&me).fillRect(0, 0, 20, 40, Qt::blue);
+  ASSERT_TRUE(me.save(chosen, "PNG"));
+  window->choosePhotoFile = [&](QWidget&, const QString&) { return chosen; };
+  Click("BtnUser2");
+  QTest::mouseClick(control("UserPhoto"), Qt::LeftButton);
+
+  QImageReader stored(photos->PhotoPath(2));
+  EXPECT_EQ(stored.format(), "jpeg");
+  const QImage photo = stored.read();
+  ASSERT_EQ(photo.size(), QSize(40, 40));
+  EXPECT_LT(qRed(photo.pixel(5, 20)), 40);
+  EXPECT_GT(qBlue(photo.pixel(5, 20)), 200);
+  EXPECT_GT(qGray(photo.pixel(35, 20)), 230) << "the transparent half";
 }
 
 TEST_F(PlayerWindowTest, PlayHidesTheWindowAndChangingPlayerShowsItAgain) {
