@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLocale>
 
 #include "window_titles.h"
@@ -23,6 +24,15 @@ void HelpWindow::SetEnglish(bool english) {
   english_ = english;
   setWindowTitle(WindowTitlesIn(english).help);
   setHtml(Text(english));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  const bool ctrlW = event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier;
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1 || ctrlW) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 bool HelpWindow::English() {

@@ -20,6 +20,10 @@ class HelpWindow : public QTextBrowser {
   // The help's rich text in either language.
   static QString Text(bool english);
 
+ protected:
+  // Esc, F1 (which opened it) and Ctrl+W close it, as they close a help window elsewhere.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   bool english_ = false;
 };

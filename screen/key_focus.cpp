@@ -25,18 +25,29 @@ void SendMouse(QWidget* target, QEvent::Type type, QPointF at) {
 
 }  // namespace
 
-KeyFocus::KeyFocus(QWidget& window) : QWidget(&window), window_(window) {
+KeyFocus::KeyFocus(QWidget& window, std::function<int()> startLine, QStringList shownOnly)
+    : QWidget(&window),
+      window_(window),
+      startLine_(std::move(startLine)),
+      shownOnly_(std::move(shownOnly)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   hide();
 }
 
+KeyFocus::~KeyFocus() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
 std::vector<TVtPngButton*> KeyFocus::Order() const {
   std::vector<TVtPngButton*> buttons;
   for (TVtPngButton* b : window_.findChildren<TVtPngButton*>(Qt::FindDirectChildrenOnly))
-    if (Usable(b)) buttons.push_back(b);
-  std::stable_sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
+    if (Usable(b) && !shownOnly_.contains(b->objectName())) buttons.push_back(b);
+  const int start = startLine_ ? startLine_() : 0;
+  std::stable_sort(buttons.begin(), buttons.end(), [start](const QWidget* a, const QWidget* b) {
     const QPoint p = a->pos(), q = b->pos();
+    const bool pAbove = p.y() < start, qAbove = q.y() < start;
+    if (pAbove != qAbove) return qAbove;
     return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
   });
   return buttons;
@@ -56,12 +67,12 @@ void KeyFocus::Step(bool forward) {
   } else {
     i = (static_cast<int>(at - order.begin()) + (forward ? 1 : n - 1)) % n;
   }
-  current_ = order[static_cast<size_t>(i)];
+  Watch(order[static_cast<size_t>(i)]);
   Follow();
 }
 
 void KeyFocus::Clear() {
-  current_ = nullptr;
+  Watch(nullptr);
   hide();
 }
 
@@ -74,10 +85,50 @@ bool KeyFocus::Press() {
   if (!button) return false;
   const QPointer<TVtPngButton> guard(button);
   const QPointF middle = QRectF(button->rect()).center();
+  pressing_ = true;
   SendMouse(button, QEvent::MouseButtonPress, middle);
   if (guard) SendMouse(button, QEvent::MouseButtonRelease, middle);
+  pressing_ = false;
   if (!Current()) Clear();  // the click may have hidden or disabled it
   return true;
+}
+
+// The ring hears what happens to its button, and any mouse press of the application while it
+// shows.
+void KeyFocus::Watch(TVtPngButton* button) {
+  if (current_ == button) return;
+  if (current_) current_->removeEventFilter(this);
+  current_ = button;
+  if (button) {
+    button->installEventFilter(this);
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
+}
+
+bool KeyFocus::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (watched == current_) Follow();
+      break;
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+      // A key press on a button that went would reach nothing: the focus goes with it.
+      if (watched == current_ && !Usable(current_)) Clear();
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* w = qobject_cast<QWidget*>(watched);
+      // A press sent by Press() is the keyboard's own.
+      if (w && w->window() == &window_ && !pressing_) Clear();
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void KeyFocus::Follow() {

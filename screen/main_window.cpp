@@ -56,7 +56,10 @@ TForm1::TForm1(GameSession& session)
   bonusView_ = new BonusPanelView(this, session_);
   gameOver_ = new GameOverCardView(*this, session_);
   hintLine_ = new HintLine(*this);
-  focus_ = new KeyFocus(*this);
+  // Tab starts beside the board, the title buttons come last; the announced balls only show.
+  focus_ =
+      new KeyFocus(*this, [this] { return board_.top(); },
+                   {QStringLiteral("KNew1"), QStringLiteral("KNew2"), QStringLiteral("KNew3")});
 
   clock_ = new FrameClock(
       game_.state.DXTimer.interval, [this] { return RunFrame(); }, this);

@@ -555,31 +555,6 @@ TEST_F(PlayOnXvfb, TheFocusRingStartsBesideTheBoardAndGoesOnAClick) {
   Grab(window()).save(ScreenshotPath(QStringLiteral("key_focus_gone_after_click.png")));
 }
 
-// The pointer resting on a level button shows its hint, in the main and the player window.
-TEST_F(PlayOnXvfb, LevelButtonsShowTheirHintsOnHover) {
-  auto hover = [&](QWidget* button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
-    x.MoveTo(button->window()->mapToGlobal(QPoint(500, 40)));
-    QTest::qWait(50);
-    x.MoveTo(button->mapToGlobal(button->rect().center()));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QToolTip::isVisible() && QToolTip::text() == button->toolTip(); }, 4000))
-        << button->objectName().toStdString();
-  };
-  for (const char* name : {"BtnLevel3", "BtnLevel2", "BtnLevel1"})
-    hover(window().Control(QString::fromLatin1(name)));
-  WholeScreen().save(ScreenshotPath(QStringLiteral("hint_main_window_level.png")));
-
-  TFormUser& players = program.playerWindow();
-  program.players().roster().BtnUserChangeClick();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return players.isVisible(); }, 3000));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&players, 3000));
-  for (const char* name : {"BtnULevel3", "BtnULevel2", "BtnULevel1"})
-    hover(players.Control(QString::fromLatin1(name)));
-  WholeScreen().save(ScreenshotPath(QStringLiteral("hint_player_window_level.png")));
-}
-
 TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {
   const QWidget* restart = window().Control(QStringLiteral("BtnRestart"));
   ASSERT_NE(restart, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QUrl>
@@ -147,14 +148,21 @@ TEST_F(ScreenTest, ArrowKeysAndSpacePlayOnTheBoard) {
 
 // Tab walks the shown, enabled buttons in reading order and comes round again; Shift+Tab walks
 // back; Space presses the button in focus as a click does; an arrow key returns to the board.
+// The walk starts beside the board and ends with the title buttons above it; the announced
+// balls only show the next colours and are never walked.
 TEST_F(ScreenTest, TabWalksTheButtonsAndSpacePressesTheOneInFocus) {
   ShowWithBoard();
   KeyFocus& focus = window().Focus();
   const std::vector<TVtPngButton*> order = focus.Order();
   ASSERT_GT(order.size(), 10u);
+  const int boardTop = window().BoardRect().top();
+  EXPECT_GE(order.front()->y(), boardTop);
+  EXPECT_LT(order.back()->y(), boardTop);
   for (size_t i = 1; i < order.size(); ++i) {
     const QPoint a = order[i - 1]->pos(), b = order[i]->pos();
-    EXPECT_TRUE(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x())) << i;
+    const bool wraps = a.y() >= boardTop && b.y() < boardTop;
+    EXPECT_TRUE(wraps || a.y() < b.y() || (a.y() == b.y() && a.x() < b.x())) << i;
+    EXPECT_FALSE(order[i]->objectName().startsWith(QStringLiteral("KNew"))) << i;
   }
   for (size_t i = 0; i < order.size(); ++i) {
     QTest::keyClick(&window(), Qt::Key_Tab);
@@ -175,6 +183,38 @@ TEST_F(ScreenTest, TabWalksTheButtonsAndSpacePressesTheOneInFocus) {
   QTest::keyClick(&window(), Qt::Key_Left);
   EXPECT_EQ(focus.Current(), nullptr);
   EXPECT_TRUE(state().KeyCursor.visible);
+}
+
+// The ring marks the button in focus and nothing else: it moves with the button, and goes when
+// the button is disabled or the mouse is pressed in the window.
+TEST_F(ScreenTest, TheFocusRingFollowsTheFocus) {
+  ShowWithBoard();
+  KeyFocus& focus = window().Focus();
+  auto ringAround = [&](const QWidget* b) {
+    return focus.isVisible() && focus.geometry().contains(b->geometry()) &&
+           focus.geometry().center() == b->geometry().center();
+  };
+  QTest::keyClick(&window(), Qt::Key_Tab);
+  TVtPngButton* first = focus.Current();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(ringAround(first));
+  QTest::keyClick(&window(), Qt::Key_Tab);
+  TVtPngButton* second = focus.Current();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(ringAround(second));
+
+  second->move(second->pos() + QPoint(40, 10));  // as a skin moves it
+  EXPECT_TRUE(ringAround(second));
+
+  ClickBoard(CellCentre(5, 5));
+  EXPECT_EQ(focus.Current(), nullptr);
+  EXPECT_FALSE(focus.isVisible());
+
+  QTest::keyClick(&window(), Qt::Key_Tab);
+  ASSERT_EQ(focus.Current(), first);
+  first->setEnabled(false);
+  EXPECT_EQ(focus.Current(), nullptr);
+  EXPECT_FALSE(focus.isVisible());
 }
 
 // F1 and the "?" button open the help; both languages name every bonus and show every picture
@@ -205,6 +245,24 @@ TEST_F(ScreenTest, HelpOpensFromF1AndItsButtonWithEveryPicture) {
     }
     EXPECT_GE(pictures, 14);
   }
+}
+
+// Esc, F1 and Ctrl+W close the help again; other keys leave it open for reading.
+TEST_F(ScreenTest, HelpClosesWithEscF1AndCtrlW) {
+  ShowWithBoard();
+  const QKeyCombination closers[] = {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_F1),
+                                     QKeyCombination(Qt::ControlModifier, Qt::Key_W)};
+  for (const QKeyCombination key : closers) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    window().ShowHelp();
+    ASSERT_TRUE(window().Help()->isVisible());
+    QTest::keyClick(window().Help(), key.key(), key.keyboardModifiers());
+    EXPECT_FALSE(window().Help()->isVisible());
+  }
+  window().ShowHelp();
+  for (const Qt::Key key : {Qt::Key_W, Qt::Key_Down, Qt::Key_Space})
+    QTest::keyClick(window().Help(), key);
+  EXPECT_TRUE(window().Help()->isVisible());
 }
 
 TEST_F(ScreenTest, ClosingStopsTheFramesAndTheBoard) {
