@@ -45,16 +45,17 @@ long RssKilobytes(pid_t pid) {
   return -1;
 }
 
-// Whether the window is the player window, which has the main window's size.
-bool IsPlayerWindow(Display* d, Window w) {
+// Whether the window is the main window: the player and settings windows have its size, but
+// their titles follow the skin's language, while the main window's is the application title.
+bool IsMainWindow(Display* d, Window w) {
   char* name = nullptr;
-  const bool player = XFetchName(d, w, &name) && name && std::strcmp(name, "Wybierz Gracza") == 0;
+  const bool isMain = XFetchName(d, w, &name) && name && std::strcmp(name, "Orbelia V5.0") == 0;
   if (name) XFree(name);
-  return player;
+  return isMain;
 }
 
-// Waits for the main window (the first 1024 x 768 top-level window that is not the player
-// window) to be mapped; returns it or 0.
+// Waits for the main window (the first 1024 x 768 top-level window titled as the application)
+// to be mapped; returns it or 0.
 Window WaitForMainWindow(Display* d, double timeoutSeconds) {
   const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
   while (Clock::now() < deadline) {
@@ -64,7 +65,7 @@ Window WaitForMainWindow(Display* d, double timeoutSeconds) {
       if (e.type != MapNotify) continue;
       XWindowAttributes a;
       if (XGetWindowAttributes(d, e.xmap.window, &a) && a.width == 1024 && a.height == 768 &&
-          !IsPlayerWindow(d, e.xmap.window))
+          IsMainWindow(d, e.xmap.window))
         return e.xmap.window;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
