@@ -141,7 +141,7 @@ TEST_F(LookOnXvfb, LevelButtonsShowTheirHintsOnHover) {
 TEST_F(LookOnXvfb, TheBallSetListShowsNamesInTheSkinsLanguage) {
   std::unique_ptr<Program> program = StartProgram();
   TFrmSet& settings = program->settingsWindow();
-  program->playerWindow().hide();
+  program->players().roster().BtnUPlayClick();  // the player window stays away from now on
   settings.ShowAt(program->mainWindow().pos());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings, 5000));
   QComboBox& balls = *settings.BallsList();
