@@ -1,9 +1,11 @@
 // CPU time of applying a whole skin to the three windows (every control's keys, the pictures, the
-// board display restarted), alternating the shipped skins so each pass changes everything; and of
-// reading one skin.all. Offscreen; run by hand: orbelia_skin_bench [--benchmark_repetitions=5].
+// board display restarted), alternating the shipped skins so each pass changes everything; of the
+// first switch from the built-in look; and of reading one skin.all. Offscreen; run by hand:
+// orbelia_skin_bench [--benchmark_repetitions=5].
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <memory>
 
 #include "program.h"
 #include "skin_file.h"
@@ -37,6 +39,33 @@ void BM_ApplyWholeSkin(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApplyWholeSkin)->Unit(benchmark::kMillisecond);
+
+// The first switch after the start, from the built-in look (the player's stored skin at start,
+// or the first pick in the settings window): a fresh program each time, made outside the clock.
+void BM_FirstSkinSwitch(benchmark::State& state) {
+  QuietOutput output;
+  const QString skin = QString::fromLatin1("Morska");
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<Program>(Program::Options{.seed = 1,
+                                                              .soundOutput = &output,
+                                                              .siteAddress = {},
+                                                              .storeInMemory = true,
+                                                              .skinRoots = {SHIPPED_SKINS_DIR}});
+    const int index = program->SkinIndexOf(skin);
+    if (index < 0) {
+      state.SkipWithError("no Morska skin");
+      break;
+    }
+    state.ResumeTiming();
+    const QString error = program->ApplySkin(index);
+    if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstSkinSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ReadSkinFile(benchmark::State& state) {
   const std::filesystem::path file =
