@@ -123,6 +123,7 @@ TEST_F(LookOnXvfb, LevelButtonsShowTheirHintsOnHover) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QToolTip::isVisible() && QToolTip::text() == button->toolTip(); }, 4000))
         << name;
+    QTest::qWait(300);  // the hint drawn on the screen
   };
   TFormUser& players = program->playerWindow();
   ASSERT_TRUE(players.isVisible());
