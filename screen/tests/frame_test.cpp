@@ -53,6 +53,16 @@ TEST_F(FrameSkip, FloatingTextIsPaintedWhileItLastsThenErased) {
   EXPECT_EQ(PaintedOf(3), 1);  // one more frame takes the text away
 }
 
+TEST_F(FrameSkip, EarnedBonusNamesArePaintedWhileTheyLastThenErased) {
+  PaintedOf(1);
+  const QImage idle = board().BackBuffer();
+  state().EarnedBonus.text = {"Inne Kolory", 3, 12, 200, 200};
+  EXPECT_EQ(PaintedOf(2), 2);
+  EXPECT_NE(board().BackBuffer(), idle) << "the names are on the board";
+  EXPECT_EQ(PaintedOf(3), 1);  // the frame that takes them away
+  EXPECT_EQ(board().BackBuffer(), idle);
+}
+
 TEST_F(FrameSkip, FrameRateTextIsPaintedEveryFrame) {
   PaintedOf(1);
   state().ShowFps = 1;
