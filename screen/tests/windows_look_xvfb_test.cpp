@@ -4,10 +4,13 @@
 // run leaves screenshots in the build tree.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "about_window.h"
@@ -149,6 +152,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ShippedSkin{"English", "English", "Settings", "Choose a Player", "Help"},
                       ShippedSkin{"Morska", "Morska", "Ustawienia", "Wybierz Gracza", "Pomoc"}),
     [](const ::testing::TestParamInfo<ShippedSkin>& info) { return std::string(info.param.file); });
+
+// A skin of the player's own without a preview: a neutral placeholder, never a black box.
+TEST(SkinPanelOnXvfb, ASkinWithoutAPreviewShowsAPlaceholder) {
+  QTemporaryDir skins;
+  ASSERT_TRUE(QDir(skins.path()).mkpath(QStringLiteral("Bare")));
+  QFile file(skins.path() + QStringLiteral("/Bare/skin.all"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Version=1\r\n");
+  file.close();
+  Program::Options options;
+  options.storeInMemory = true;
+  options.skinRoots = {std::filesystem::path(skins.path().toStdString())};
+  Program program(options);
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.mainWindow(), 5000));
+  ASSERT_TRUE(program.ApplySkin(program.SkinIndexOf(QStringLiteral("Bare"))).isEmpty());
+  TFrmSet& settings = program.settingsWindow();
+  settings.ShowAt(program.mainWindow().pos());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings, 5000));
+  QTest::qWait(150);
+  const QImage shot = Grab(settings);
+  shot.save(ScreenshotPath(QStringLiteral("settings_window_no_preview.png")));
+  const QWidget* panel = settings.Control(QStringLiteral("SkinScreenShot"));
+  ASSERT_NE(panel, nullptr);
+  for (const QPoint p : {panel->geometry().topLeft() + QPoint(3, 3), panel->geometry().center()}) {
+    const QColor c = shot.pixelColor(p);
+    EXPECT_GT(c.value(), 30) << "black at " << p.x() << "," << p.y();
+    EXPECT_LT(c.hsvSaturation(), 40) << "not neutral: " << c.name().toStdString();
+  }
+}
 
 // On the screen this run has (the test is run on several screen shapes): the picture as large as
 // fits, its shape kept, centred, and the rest of the screen a dark frame.
