@@ -196,6 +196,10 @@ TEST_F(SkinEditorTest, AMovedRecaptionedControlIsWhatTheGameShowsFromTheSavedSki
   EXPECT_EQ(w().ControlList().currentText(), QStringLiteral("BtnRestart"));
   EXPECT_TRUE(w().IsModified());
   EXPECT_TRUE(w().windowTitle().contains(QStringLiteral("Morska")));
+  // The desktop adds the application title unless the window's title ends with it: ending so,
+  // the program is named once.
+  EXPECT_TRUE(w().windowTitle().endsWith(QStringLiteral("Orbelia - skinmaker 1.0")))
+      << w().windowTitle().toStdString();
 
   ASSERT_TRUE(w().Inspector().TypeValue(QStringLiteral("Caption"), QStringLiteral("Od nowa!")));
   ASSERT_TRUE(w().Inspector().TypeValue(QStringLiteral("Font.Height"), QStringLiteral("32")));
