@@ -61,7 +61,6 @@ void SkinChanger::RestoreBuiltInLook() {
   for (const WindowLook& look : looks_) look.Restore();
   players_.ShowPhotoAgain();
   messages_.Reset();
-  main_.SetBoardFrameRect(boardFrame_);
   main_.SetImageStart(imageStart_);
   main_.SetCellTile(cellTile_);
 }
@@ -73,6 +72,28 @@ void SkinChanger::ShowBackgrounds(const std::array<QImage, 3>& skins) {
     windows_[i]->SetBackground(own ? skins[i] : backgrounds_[i]);
     skinBackground_[i] = own;
   }
+}
+
+void SkinChanger::KeepCaptions() {
+  // The bonus buttons show captions the game keeps (the panel shows the game's text): a skin's
+  // caption becomes the game's.
+  GameState& state = main_.Session().game().state;
+  const std::pair<const char*, ButtonState GameState::*> captions[] = {
+      {"Bonus2", &GameState::Bonus2},        {"Bonus3", &GameState::Bonus3},
+      {"Bonus5", &GameState::Bonus5},        {"Bonus7", &GameState::Bonus7},
+      {"Bonus8", &GameState::Bonus8},        {"Bonus9", &GameState::Bonus9},
+      {"SuperBonus", &GameState::SuperBonus}};
+  for (const auto& [name, member] : captions) {
+    if (auto* b = qobject_cast<TVtPngButton*>(main_.Control(QString::fromLatin1(name))))
+      (state.*member).caption = b->Caption().toStdString();
+  }
+  // The player buttons: the skin's captions, then the stored names over them.
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (auto* b =
+            qobject_cast<TVtPngButton*>(players_.Control(QStringLiteral("BtnUser%1").arg(slot))))
+      roster_.SetButtonCaption(slot, b->Caption().toStdString());
+  }
+  roster_.GetUserName();
 }
 
 void SkinChanger::Apply(const fs::path& folder) {
@@ -94,7 +115,8 @@ void SkinChanger::Apply(const fs::path& folder) {
         QFontDatabase::addApplicationFont(QString::fromStdString((folder / kSkinFont).string()));
 
   RestoreBuiltInLook();
-  QRect frame = main_.BoardFrameRect();
+  // The skin's frame starts from the built-in one; the board takes it once the passes are done.
+  QRect frame = boardFrame_;
   std::array<QImage, 3> backgrounds;
   SkinPass pass(file, folder, messages_, frame);
   try {
@@ -118,6 +140,7 @@ void SkinChanger::Apply(const fs::path& folder) {
   } catch (...) {
     // What was applied stays; the controls the game drives show the game again.
     ShowBackgrounds(backgrounds);
+    KeepCaptions();
     main_.Refresh();
     players_.Refresh();
     settings_.Refresh();
@@ -125,28 +148,10 @@ void SkinChanger::Apply(const fs::path& folder) {
   }
   ShowBackgrounds(backgrounds);
 
-  // The bonus buttons show captions the game keeps (the panel shows the game's text): a skin's
-  // caption becomes the game's.
-  GameState& state = main_.Session().game().state;
-  const std::pair<const char*, ButtonState GameState::*> captions[] = {
-      {"Bonus2", &GameState::Bonus2},        {"Bonus3", &GameState::Bonus3},
-      {"Bonus5", &GameState::Bonus5},        {"Bonus7", &GameState::Bonus7},
-      {"Bonus8", &GameState::Bonus8},        {"Bonus9", &GameState::Bonus9},
-      {"SuperBonus", &GameState::SuperBonus}};
-  for (const auto& [name, member] : captions) {
-    if (auto* b = qobject_cast<TVtPngButton*>(main_.Control(QString::fromLatin1(name))))
-      (state.*member).caption = b->Caption().toStdString();
-  }
-
+  KeepCaptions();
   // The board in its new frame, then the states a skin must not override.
   main_.SetBoardFrameRect(frame);
   main_.RestartBoardDisplay(/*adjust=*/true);
-  for (int slot = 1; slot <= 5; ++slot) {
-    if (auto* b =
-            qobject_cast<TVtPngButton*>(players_.Control(QStringLiteral("BtnUser%1").arg(slot))))
-      roster_.SetButtonCaption(slot, b->Caption().toStdString());
-  }
-  roster_.GetUserName();
   main_.Refresh();
   players_.Refresh();
   settings_.Refresh();

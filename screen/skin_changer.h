@@ -40,11 +40,13 @@ class SkinChanger {
 
  private:
   void ReleaseFont();
-  // The controls, the message texts, the board frame and the pictures the main window holds as
-  // they were built. The backgrounds wait for ShowBackgrounds: they are costly to set twice.
+  // The controls, the message texts and the pictures the main window holds as they were built.
+  // The backgrounds wait for ShowBackgrounds: they are costly to set twice.
   void RestoreBuiltInLook();
   // Each window's background: the skin's (`skins`, null where it gave none) or the built-in one.
   void ShowBackgrounds(const std::array<QImage, 3>& skins);
+  // The captions the game keeps for the bonus and player buttons take what the buttons show.
+  void KeepCaptions();
 
   TForm1& main_;
   TFrmSet& settings_;
