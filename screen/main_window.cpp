@@ -278,8 +278,7 @@ bool TForm1::WybGrafChange(const QString& choice) {
     DXDrawInitialize();
   }
 
-  // The announced balls take their new pictures; the colour-removal picture shows the colour
-  // Bonus7 holds, and only while Bonus7 can be used.
+  // The announced balls and the colour-removal picture take their new pictures.
   for (int& glyph : shownGlyph_) glyph = -2;
   session_.BallSetChanged();
   Refresh();
