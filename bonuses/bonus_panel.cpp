@@ -179,7 +179,7 @@ BonusSlots BonusPanel::Slots() const {
   return slots;
 }
 
-void BonusPanel::RestoreSaved(const BonusSlots& d) {
+void BonusPanel::GiveBackHeld(const BonusSlots& d) {
   GameState& s = game_.state;
   if (d[1] == 1) s.Bonus1.enabled = true;
   if (d[2] == 1) s.Bonus2.enabled = true;
@@ -187,7 +187,6 @@ void BonusPanel::RestoreSaved(const BonusSlots& d) {
     s.Bonus3.enabled = true;
     s.Bonus3.Tag = d[3];
   }
-  if (d[4] == 1) s.Bonus9.enabled = true;
   // The black joker is no colour a removal can take.
   if (d[5] > 0 && d[5] < kBlack) {
     s.Bonus7.Tag = d[5];
@@ -201,6 +200,13 @@ void BonusPanel::RestoreSaved(const BonusSlots& d) {
     s.Bonus5.enabled = true;
     s.LBonus5.visible = true;
   }
+  if (d[10] == 1) s.SuperBonus.enabled = true;
+}
+
+void BonusPanel::RestoreSaved(const BonusSlots& d) {
+  GameState& s = game_.state;
+  GiveBackHeld(d);
+  if (d[4] == 1) s.Bonus9.enabled = true;
   const auto countdown = [](int seconds, TimerState& timer, ButtonState& button, LabelState& label,
                             std::string caption) {
     if (seconds <= 0) return;
@@ -213,7 +219,6 @@ void BonusPanel::RestoreSaved(const BonusSlots& d) {
   countdown(d[7], s.TimerBonusX3, s.Bonus4, s.LBonus4, CountdownCaption(d[7]));
   countdown(d[8], s.TimerBonusOOOO, s.Bonus6, s.LBonus6, FourBallCaption(d[8]));
   countdown(d[9], s.TimerBonusBlack, s.Bonus8, s.LBonus8, CountdownCaption(d[9]));
-  if (d[10] == 1) s.SuperBonus.enabled = true;
 }
 
 // --- timed bonuses ---

@@ -85,6 +85,8 @@ class BonusPanel : public BonusRules {
   void GiveDeletions();
   void Salvo(bool columns);
   void ClearPanel();
+  // The held bonuses of `slots` given back; the countdowns and the undo are the callers'.
+  void GiveBackHeld(const BonusSlots& slots);
   void DropHeldBonuses();
   void DropBombAndChance();
   void StopCountdowns();

@@ -50,25 +50,9 @@ void BonusPanel::Bonus9Click() {
   s.Bonus8.enabled = false;
   s.LBonus8.visible = false;
 
-  const uint8_t* slot = &u.bytes[84];  // slot[1..10]
-  if (slot[1] == 1) s.Bonus1.enabled = true;
-  if (slot[2] == 1) s.Bonus2.enabled = true;
-  if (slot[3] > 0) {
-    s.Bonus3.enabled = true;
-    s.Bonus3.Tag = slot[3];
-  }
-  if (slot[5] > 0) {
-    s.Bonus7.Tag = slot[5];
-    s.ImageBonus7.Tag = slot[5];
-    s.ImageBonus7.visible = true;
-    s.Bonus7.enabled = true;
-  }
-  if (slot[6] > 0) {
-    s.Bonus5.Tag = slot[6];
-    s.LBonus5.caption = "x" + std::to_string(slot[6]);
-    s.Bonus5.enabled = true;
-    s.LBonus5.visible = true;
-  }
+  BonusSlots held{};
+  for (int i = 1; i <= 10; ++i) held[i] = u.bytes[84 + i];
+  GiveBackHeld(held);
   auto restoreTimer = [](uint8_t seconds, TimerState& timer, ButtonState& button,
                          LabelState& label) {
     if (seconds > 0) {
@@ -80,10 +64,9 @@ void BonusPanel::Bonus9Click() {
       timer.enabled = false;
     }
   };
-  restoreTimer(slot[7], s.TimerBonusX3, s.Bonus4, s.LBonus4);
-  restoreTimer(slot[8], s.TimerBonusOOOO, s.Bonus6, s.LBonus6);
-  restoreTimer(slot[9], s.TimerBonusBlack, s.Bonus8, s.LBonus8);
-  if (slot[10] == 1) s.SuperBonus.enabled = true;
+  restoreTimer(held[7], s.TimerBonusX3, s.Bonus4, s.LBonus4);
+  restoreTimer(held[8], s.TimerBonusOOOO, s.Bonus6, s.LBonus6);
+  restoreTimer(held[9], s.TimerBonusBlack, s.Bonus8, s.LBonus8);
 }
 
 }  // namespace orbelia
