@@ -198,7 +198,7 @@ void TForm1::PresentFrame() {
   } else {
     clock_->SetAnimating(session_.Animating());
     bonusView_->SyncGlow();  // an earned bonus's glow fades with the frames
-    ShowNotices();  // the line under the board ends with the frames
+    ShowNotices();           // the line under the board ends with the frames
   }
 }
 
