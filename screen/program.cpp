@@ -158,7 +158,11 @@ Program::Program(Options options) {
   form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
   frmSet_ = std::make_unique<TFrmSet>(*session_, *sounds_, players_->scores());
-  skinEntries_ = ListSkins(options.skinRoots.empty() ? SkinRoots() : options.skinRoots);
+  const std::vector<std::filesystem::path> skinRoots =
+      options.skinRoots.empty() ? SkinRoots() : options.skinRoots;
+  shippedSkins_ = skinRoots.front();
+  defaultSkinBuiltIn_ = options.defaultSkinBuiltIn;
+  skinEntries_ = ListSkins(skinRoots);
   for (const SkinEntry& e : skinEntries_) frmSet_->SkinList()->addItem(e.name);
   frmSet_->SkinList()->setCurrentIndex(-1);
   ballSets_ = std::make_unique<BallSetList>(form1_->ImageStart());
@@ -298,8 +302,15 @@ QString Program::ApplySkin(int index) {
     frmSet_->SkinList()->setCurrentIndex(index);
   }
   QString error;
+  const SkinEntry& entry = skinEntries_[index];
   try {
-    skinChanger_->Apply(skinEntries_[index].folder);
+    // The player's own skin of that name lives elsewhere and is read as any skin is.
+    if (defaultSkinBuiltIn_ && entry.name == QStringLiteral("Domyślna") &&
+        entry.folder.parent_path() == shippedSkins_) {
+      skinChanger_->ApplyBuiltIn(entry.folder);
+    } else {
+      skinChanger_->Apply(entry.folder);
+    }
   } catch (const std::exception& e) {
     error = QString::fromStdString(e.what());
   }

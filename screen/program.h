@@ -48,6 +48,9 @@ class Program {
     // The score service's base address; the store's ScoreServiceBase value, else the built-in
     // one, when empty.
     std::string scoreService = {};
+    // The shipped "Domyślna" is the built-in look: choosing it reads nothing from disk. Off, it
+    // is read from its folder like any other skin (tests compare the two).
+    bool defaultSkinBuiltIn = true;
   };
 
   // Needs a QApplication. Creates the main window (hidden) and the about window, and starts a
@@ -109,6 +112,8 @@ class Program {
   std::unique_ptr<SkinChanger> skinChanger_;
   std::unique_ptr<SkinExtras> skinExtras_;
   std::vector<SkinEntry> skinEntries_;
+  std::filesystem::path shippedSkins_;  // the folder of the shipped skins
+  bool defaultSkinBuiltIn_ = true;
   std::unique_ptr<BallSetList> ballSets_;
   std::unique_ptr<CurlTransport> transport_;
   std::unique_ptr<OnlineScores> online_;

@@ -96,6 +96,21 @@ void SkinChanger::KeepCaptions() {
   roster_.GetUserName();
 }
 
+void SkinChanger::ApplyBuiltIn(const fs::path& folder) {
+  ReleaseFont();
+  current_ = folder;
+  main_.SetHelpLanguage(false);
+  RestoreBuiltInLook();
+  ShowBackgrounds({});
+  KeepCaptions();
+  // The frame as the program started with it, margin included.
+  main_.SetBoardFrameRect(boardFrame_);
+  main_.RestartBoardDisplay(/*adjust=*/false);
+  main_.Refresh();
+  players_.Refresh();
+  settings_.Refresh();
+}
+
 void SkinChanger::Apply(const fs::path& folder) {
   // The previous skin's font goes even when the new folder turns out to hold no skin.
   ReleaseFont();

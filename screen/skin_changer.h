@@ -36,6 +36,9 @@ class SkinChanger {
   // button picture that cannot be read) or skin::SkinReadError (a skin.all that cannot be read,
   // which changes nothing); what was applied before the failing line stays.
   void Apply(const std::filesystem::path& folder);
+  // The shipped default skin is the built-in look the windows were built with: choosing it
+  // puts that look back and reads nothing from `folder`.
+  void ApplyBuiltIn(const std::filesystem::path& folder);
   const std::filesystem::path& current() const { return current_; }
 
  private:

@@ -27,12 +27,13 @@ namespace {
 
 // A program whose skin list holds the folders of `root`.
 struct RunningProgram {
-  explicit RunningProgram(const std::filesystem::path& root)
+  explicit RunningProgram(const std::filesystem::path& root, bool defaultSkinBuiltIn = true)
       : program(Program::Options{.seed = 5,
                                  .soundOutput = &output,
                                  .siteAddress = {},
                                  .storeInMemory = true,
-                                 .skinRoots = {root}}) {
+                                 .skinRoots = {root},
+                                 .defaultSkinBuiltIn = defaultSkinBuiltIn}) {
     program.Start();
   }
   QString Apply(const QString& name) { return program.ApplySkin(program.SkinIndexOf(name)); }
@@ -77,14 +78,24 @@ TEST(ShippedSkins, TheDefaultSkinChangesNothing) {
   RunningProgram plain(noSkins.path().toStdString());
   const nlohmann::json builtIn = plain.Dump();
 
-  RunningProgram skinned(kShipped);
+  // Read from its folder, the default skin is the built-in look; chosen as a player does, it
+  // is taken from memory, after another skin too.
+  RunningProgram fromMemory(kShipped);
+  ASSERT_TRUE(fromMemory.Apply("Morska").isEmpty());
+  ASSERT_TRUE(fromMemory.Apply(kDefault).isEmpty());
+  RunningProgram skinned(kShipped, /*defaultSkinBuiltIn=*/false);
   ASSERT_TRUE(skinned.Apply(kDefault).isEmpty());
   nlohmann::json d = skinned.Dump();
-  // The two programs list different skin folders; everything else must match.
+  nlohmann::json remembered = fromMemory.Dump();
+  // The programs list different skin folders; everything else must match.
   d["windows"]["TFrmSet"]["SkinList"].erase("items");
+  remembered["windows"]["TFrmSet"]["SkinList"].erase("items");
   nlohmann::json expected = builtIn;
   expected["windows"]["TFrmSet"]["SkinList"].erase("items");
   EXPECT_EQ(d["windows"], expected["windows"]);
+  EXPECT_EQ(remembered["windows"], expected["windows"]);
+  EXPECT_EQ(remembered["board"], builtIn["board"]);
+  EXPECT_EQ(remembered["messages"], builtIn["messages"]);
   EXPECT_EQ(d["board"], builtIn["board"]) << "the frame stands where the built-in look puts it";
   EXPECT_EQ(d["cellSize"], builtIn["cellSize"]);
   EXPECT_EQ(d["messages"], builtIn["messages"]);
