@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 
 #include "about_window.h"
@@ -83,12 +84,8 @@ class PlayOnXvfb : public ::testing::Test {
     for (int i = 1; i <= kCellCount; ++i) n += state().BoardGrid[i].color > 0;
     return n;
   }
-  bool AtRest() {
-    if (!state().BoardReady || state().TimerRuch.enabled || state().TimerZnik.enabled) return false;
-    for (int i = 1; i <= kCellCount; ++i)
-      if (state().BoardGrid[i].moving || state().BoardGrid[i].vanishSize) return false;
-    return true;
-  }
+  // The rules' own "at rest", on a board that has been dealt.
+  bool AtRest() { return state().BoardReady && program.session().AtRest(); }
   int Played(const char* name) {
     const int index = program.sounds().IndexOf(name);
     return static_cast<int>(std::count(output.played.begin(), output.played.end(), index));
@@ -585,15 +582,24 @@ TEST_F(PlayOnXvfb, HighContrastBallSetReplacesEveryBallOnScreen) {
 
   ASSERT_TRUE(window().WybGrafChange(QStringLiteral(SHIPPED_BALLS_DIR "/Kontrast.png")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return board().Ready() && game().surfaceReady; }, 3000));
-  QTest::qWait(150);
-  const QImage shown = Grab(window());
+  // The set's red body is (240, 56, 48); wait for the screen to show it rather than for a guess
+  // of how long the repaint takes.
+  const auto redShown = [&](const QColor& c) {
+    return std::abs(c.red() - 240) <= 16 && std::abs(c.green() - 56) <= 16 &&
+           std::abs(c.blue() - 48) <= 16;
+  };
+  QImage shown;
+  QColor red;
+  const bool switched = QTest::qWaitFor(
+      [&] {
+        shown = Grab(window());
+        red = shown.pixelColor(redBody - window().frameGeometry().topLeft());
+        return redShown(red);
+      },
+      5000);
   shown.save(ScreenshotPath(QStringLiteral("ball_set_switched.png")));
-  // The set's red body is (240, 56, 48).
-  const QColor red = shown.pixelColor(redBody - window().frameGeometry().topLeft());
+  EXPECT_TRUE(switched) << "the red ball still shows " << red.name().toStdString();
   EXPECT_NE(red, redBefore);
-  EXPECT_NEAR(red.red(), 240, 16);
-  EXPECT_NEAR(red.green(), 56, 16);
-  EXPECT_NEAR(red.blue(), 48, 16);
   EXPECT_FALSE(window().Control(QStringLiteral("ImageBonus7"))->isHidden());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,15 +48,25 @@ class SessionTest : public ::testing::Test {
   CountingView view;
 };
 
-TEST_F(SessionTest, EveryTimerAndButtonIsFoundByItsName) {
+// A name found twice, or two entries driving one field, would send a tick or a click to the
+// wrong part of the rules.
+TEST_F(SessionTest, EveryTimerAndButtonIsFoundByItsNameAndOwnsItsField) {
+  // Member pointers have no order, only equality: a list stands in for a set.
+  std::vector<TimerState GameState::*> timerFields;
   for (const SessionTimer& t : GameSession::Timers()) {
     EXPECT_EQ(GameSession::FindTimer(t.name), &t);
-    EXPECT_EQ(&(session.game().state.*t.state), &(session.game().state.*t.state));
+    EXPECT_EQ(std::count(timerFields.begin(), timerFields.end(), t.state), 0) << t.name;
+    timerFields.push_back(t.state);
   }
-  for (const SessionButton& b : GameSession::Buttons())
+  std::vector<ButtonState GameState::*> buttonFields;
+  for (const SessionButton& b : GameSession::Buttons()) {
     EXPECT_EQ(GameSession::FindButton(b.name), &b);
-  EXPECT_EQ(GameSession::Timers().size(), 6u);
-  EXPECT_EQ(GameSession::Buttons().size(), 15u);
+    if (!b.state) continue;
+    EXPECT_EQ(std::count(buttonFields.begin(), buttonFields.end(), b.state), 0) << b.name;
+    buttonFields.push_back(b.state);
+  }
+  EXPECT_EQ(GameSession::FindTimer("Timer"), nullptr);
+  EXPECT_EQ(GameSession::FindButton("Bonus"), nullptr);
 }
 
 TEST_F(SessionTest, RefusedInputChangesNothingAndTellsNoView) {

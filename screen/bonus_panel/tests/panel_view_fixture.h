@@ -12,6 +12,7 @@
 #include "assets/builtin_look.h"
 #include "bonus_panel_view.h"
 #include "controls/vt_png_button.h"
+#include "cursor_shape.h"
 #include "game_session.h"
 #include "headless.h"
 #include "recording_effects.h"
@@ -97,20 +98,6 @@ class PanelViewTest : public ::testing::Test {
       EXPECT_EQ(b->cursor().shape(), CursorShape(s.cursor));
       EXPECT_EQ(b->Down(), s.down);
       EXPECT_EQ(b->Tag(), s.Tag);
-    }
-  }
-  static Qt::CursorShape CursorShape(Cursor c) {
-    switch (c) {
-      case Cursor::crSizeAll:
-        return Qt::SizeAllCursor;
-      case Cursor::crNo:
-        return Qt::ForbiddenCursor;
-      case Cursor::crHelp:
-        return Qt::WhatsThisCursor;
-      case Cursor::crCross:
-        return Qt::CrossCursor;
-      default:
-        return Qt::PointingHandCursor;
     }
   }
 
