@@ -1,5 +1,4 @@
-// The score service's HTTP side: the score list, the upload and the world list page, served from
-// a ScoreStore.
+// The score service's HTTP side: carries requests to the ScoreRoutes and their answers back.
 #pragma once
 
 #include <atomic>
@@ -8,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "score_routes.h"
 #include "score_store.h"
 
 namespace httplib {
@@ -16,16 +16,9 @@ class Server;
 
 namespace orbelia::scores {
 
-class ScoreListCache;
-
-inline constexpr size_t kMaxBodyBytes = 256 * 1024;
-// A machine counts as online for this long after its last request.
-inline constexpr int64_t kOnlineSeconds = 10 * 60;
-inline constexpr int kPageEntries = 100;
-
 class ScoreService {
  public:
-  using Clock = std::function<int64_t()>;  // seconds since 1970, UTC
+  using Clock = ScoreRoutes::Clock;
 
   explicit ScoreService(ScoreStore& store, Clock clock = {});
   ~ScoreService();
@@ -41,12 +34,8 @@ class ScoreService {
 
  private:
   void Routes();
-  int64_t Now() const;
-  void SawMachine(const std::string& machine);
 
-  ScoreStore& store_;
-  std::unique_ptr<ScoreListCache> lists_;
-  Clock clock_;
+  ScoreRoutes routes_;
   std::unique_ptr<httplib::Server> server_;
   std::atomic<bool> runCalled_{false};
   std::atomic<bool> stopCalled_{false};
