@@ -8,9 +8,16 @@ namespace orbelia {
 
 namespace {
 
+// Returning less than was given makes libcurl stop the transfer.
 size_t Collect(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  auto& reply = *static_cast<HttpReply*>(target);
+  const size_t bytes = size * count;
+  if (bytes > CurlTransport::kMaxAnswerBytes - reply.body.size()) {
+    reply.tooLarge = true;
+    return 0;
+  }
+  reply.body.append(data, bytes);
+  return bytes;
 }
 
 void GlobalInit() {
@@ -62,9 +69,12 @@ HttpReply CurlTransport::Perform(const std::string& url, const std::string* body
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMs_);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
   const CURLcode code = curl_easy_perform(curl);
-  if (code != CURLE_OK) {
+  if (reply.tooLarge) {
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    reply.error = "answer larger than " + std::to_string(kMaxAnswerBytes) + " bytes";
+  } else if (code != CURLE_OK) {
     reply.error = curl_easy_strerror(code);
   } else {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);

@@ -1,7 +1,10 @@
 // HTTP with libcurl, set as the game has always asked: HTTP/1.0, its user agent and accepted
 // types, at most five redirects, no proxy; and time limits, so a service that never answers
-// cannot hold the score list: 5 s to connect, 10 s in all.
+// cannot hold the score list: 5 s to connect, 10 s in all. An answer is read up to
+// kMaxAnswerBytes, so whoever answers cannot fill the game's memory.
 #pragma once
+
+#include <cstddef>
 
 #include "http_transport.h"
 
@@ -11,6 +14,9 @@ class CurlTransport : public HttpTransport {
  public:
   static constexpr long kConnectTimeoutMs = 5000;
   static constexpr long kTotalTimeoutMs = 10000;
+  // A full world list is 999 short lines and the count, well under this. Past it the request
+  // stops reading and fails with tooLarge set.
+  static constexpr size_t kMaxAnswerBytes = 1024 * 1024;
 
   CurlTransport();
   ~CurlTransport() override;

@@ -10,7 +10,8 @@ struct HttpReply {
   bool ok = false;  // connected, completed, and a status below 400 (or 401, 407)
   long status = 0;
   std::string body;
-  std::string error;  // why it failed, for logs and tests
+  std::string error;      // why it failed, for logs and tests
+  bool tooLarge = false;  // the answer ran past what any answer of the service can hold
 };
 
 class HttpTransport {

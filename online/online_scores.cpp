@@ -147,6 +147,7 @@ bool OnlineScores::ScoreFromNet() {
   const std::string url = base_ + "/Score/getScore.php?level=" + std::to_string(game_.state.Level) +
                           "&m=" + FormEncode(machineId_);
   const HttpReply reply = Run([this, url] { return transport_.Get(url); });
+  // An answer larger than any list (tooLarge) was cut off: it is as unreadable as a broken one.
   if (!reply.ok) {
     FetchFailed();
     return false;

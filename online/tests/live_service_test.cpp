@@ -1,11 +1,14 @@
 // The game's client against the real score service, started in this test on a free loopback
-// port: upload then fetch, a service that is down, one that accepts and never answers.
+// port: upload then fetch, a service that is down, one that accepts and never answers, and
+// whoever answers with more than a list can hold.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "curl_transport.h"
@@ -41,6 +44,74 @@ class SilentPeer {
  private:
   int fd_ = -1;
   int port_ = 0;
+};
+
+// A loopback peer that answers one request with a 200 and `bodyBytes` bytes of world list lines,
+// then closes; it gives up when the client stops reading. Every wait is bounded.
+class FloodingPeer {
+ public:
+  explicit FloodingPeer(size_t bodyBytes) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 4);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this, bodyBytes] { Serve(bodyBytes); });
+  }
+  ~FloodingPeer() {
+    if (thread_.joinable()) thread_.join();
+    close(fd_);
+  }
+  int port() const { return port_; }
+  // Whether the whole body went out; read after the client is done.
+  bool SentAll() {
+    if (thread_.joinable()) thread_.join();
+    return sentAll_;
+  }
+
+ private:
+  void Serve(size_t bodyBytes) {
+    pollfd waiting{fd_, POLLIN, 0};
+    if (poll(&waiting, 1, 5000) != 1) return;
+    const int client = accept(fd_, nullptr, nullptr);
+    if (client < 0) return;
+    timeval limit{5, 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      const ssize_t got = recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      request.append(buffer, static_cast<size_t>(got));
+    }
+    std::string line = "1,100,Ala,1990,pl,2026-01-01\r\n";
+    std::string chunk;
+    while (chunk.size() < 64 * 1024) chunk += line;
+    bool ok = SendAll(client, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n");
+    for (size_t sent = 0; ok && sent < bodyBytes; sent += chunk.size()) {
+      ok = SendAll(client, chunk.substr(0, std::min(chunk.size(), bodyBytes - sent)));
+    }
+    sentAll_ = ok;
+    close(client);
+  }
+  static bool SendAll(int socket, const std::string& bytes) {
+    for (size_t at = 0; at < bytes.size();) {
+      const ssize_t put = send(socket, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+      if (put <= 0) return false;
+      at += static_cast<size_t>(put);
+    }
+    return true;
+  }
+
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> sentAll_{false};
 };
 
 class LiveServiceTest : public ::testing::Test {
@@ -116,6 +187,43 @@ TEST_F(LiveServiceTest, AServiceThatNeverAnswersFailsInTimeWhileEventsRun) {
   online->SetServiceBase("http://127.0.0.1:" + std::to_string(peer.port()));
   EXPECT_FALSE(online->ScoreFromNet());
   EXPECT_GT(pumps, 10) << "the window's events ran while the request waited";
+  EXPECT_FALSE(online->busy());
+}
+
+TEST(AnswerSizeTest, AnswersAreReadUpToTheBoundAndNoFurther) {
+  constexpr size_t kBound = CurlTransport::kMaxAnswerBytes;
+  const struct {
+    const char* what;
+    size_t bytes;
+    bool read;
+  } cases[] = {
+      {"exactly the bound", kBound, true},
+      {"one byte more", kBound + 1, false},
+      // Far more than the sockets between the two can hold, so the peer notices that the
+      // client stopped reading.
+      {"32 MB", 32 * kBound, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FloodingPeer peer(c.bytes);
+    CurlTransport transport;
+    const HttpReply reply =
+        transport.Get("http://127.0.0.1:" + std::to_string(peer.port()) + "/Score/getScore.php");
+    EXPECT_EQ(reply.ok, c.read) << reply.error;
+    EXPECT_EQ(reply.tooLarge, !c.read);
+    EXPECT_LE(reply.body.size(), kBound);
+    if (c.bytes > 16 * kBound) {
+      EXPECT_FALSE(peer.SentAll()) << "the client read on";
+    }
+  }
+}
+
+// The peer sends well-formed lines, so only the bound makes the answer unreadable.
+TEST_F(LiveServiceTest, AnAnswerLargerThanAListIsUnreadable) {
+  FloodingPeer peer(32 * CurlTransport::kMaxAnswerBytes);
+  online->SetServiceBase("http://127.0.0.1:" + std::to_string(peer.port()));
+  EXPECT_FALSE(online->ScoreFromNet());
+  EXPECT_EQ(players.scores().onlineLabel(), "Liczba osób Online:  ???");
   EXPECT_FALSE(online->busy());
 }
 
