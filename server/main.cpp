@@ -21,17 +21,32 @@ constexpr const char* kUsage =
     "Usage: orbelia-scores [OPTION]...\n"
     "Serve the Orbelia world score list over HTTP.\n"
     "\n"
-    "  --db FILE             SQLite file of the scores (default:\n"
-    "                        $XDG_DATA_HOME/orbelia-scores/scores.sqlite, else ./scores.sqlite)\n"
+    "  --db FILE             SQLite file of the scores (default: scores.sqlite in\n"
+    "                        $STATE_DIRECTORY, else in $XDG_DATA_HOME/orbelia-scores, else in\n"
+    "                        the current folder)\n"
     "  --postgres CONNINFO   keep the scores in PostgreSQL instead (a libpq connection\n"
     "                        string or postgresql:// URI); several services may share it\n"
     "  --listen HOST:PORT    address to listen on (default: 127.0.0.1:8642);\n"
     "                        port 0 takes any free port\n"
     "  --help                display this help and exit\n"
     "\n"
+    "Without these options the environment variables ORBELIA_SCORES_LISTEN,\n"
+    "ORBELIA_SCORES_DB and ORBELIA_SCORES_POSTGRES give the same settings (the system\n"
+    "service reads them from its configuration file).\n"
+    "\n"
     "Prints \"listening on HOST:PORT\" once it serves; stops on SIGTERM or SIGINT.\n";
 
+// An environment variable's value; empty when unset.
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
 std::string DefaultDatabase() {
+  // systemd names the service's state folder here (StateDirectory=).
+  if (const std::string state = Environment("STATE_DIRECTORY"); !state.empty()) {
+    return (std::filesystem::path(state.substr(0, state.find(':'))) / "scores.sqlite").string();
+  }
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data == nullptr || *data == '\0') return "scores.sqlite";
   const std::filesystem::path folder = std::filesystem::path(data) / "orbelia-scores";
@@ -65,7 +80,7 @@ bool SplitAddress(const std::string& address, std::string& host, int& port) {
 int main(int argc, char** argv) {
   std::string database;
   std::string postgres;
-  std::string listen = "127.0.0.1:8642";
+  std::string listen;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string value;
@@ -89,6 +104,17 @@ int main(int argc, char** argv) {
       continue;
     }
     UsageError("unrecognized option '" + std::string(argv[i]) + "'");
+  }
+  // The command line wins; what it leaves open comes from the environment, so a service's
+  // configuration file sets the store and the address without editing its command.
+  if (listen.empty()) listen = Environment("ORBELIA_SCORES_LISTEN");
+  if (listen.empty()) listen = "127.0.0.1:8642";
+  if (database.empty() && postgres.empty()) {
+    database = Environment("ORBELIA_SCORES_DB");
+    postgres = Environment("ORBELIA_SCORES_POSTGRES");
+    if (!database.empty() && !postgres.empty()) {
+      UsageError("ORBELIA_SCORES_DB and ORBELIA_SCORES_POSTGRES are mutually exclusive");
+    }
   }
   std::string host;
   int port = 0;

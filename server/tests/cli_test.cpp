@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "postgres_score_store.h"
 #include "store_kinds.h"
@@ -21,10 +23,13 @@ struct Finished {
   std::string out;
 };
 
-// Runs the program to its end with the given arguments (a shell line); output of both streams.
-Finished RunToEnd(const std::string& args) {
+// Runs the program to its end with the given arguments (a shell line) and environment variables
+// ("NAME=value ..."); output of both streams. A program that serves instead is stopped at 10 s.
+Finished RunToEnd(const std::string& args, const std::string& variables = "") {
   Finished result;
-  FILE* pipe = popen((std::string(ORBELIA_SCORES) + " " + args + " 2>&1").c_str(), "r");
+  const std::string line =
+      "env " + variables + " timeout 10 " + ORBELIA_SCORES + " " + args + " 2>&1 </dev/null";
+  FILE* pipe = popen(line.c_str(), "r");
   if (pipe == nullptr) return result;
   char buffer[256];
   while (fgets(buffer, sizeof buffer, pipe) != nullptr) result.out += buffer;
@@ -49,9 +54,11 @@ TEST(ScoresProgram, HelpAndWrongOptions) {
   }
 }
 
-// Starts the program on the given store options, reads its port, fetches the list once and
-// stops it with SIGTERM.
-void ServeOnceAndStop(const char* storeOption, const std::string& storeValue) {
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// Starts the program with the arguments and, on top of this environment, the variables; reads
+// its port, fetches the list once and stops it with SIGTERM.
+void ServeOnceAndStop(const std::vector<std::string>& args, const Variables& variables = {}) {
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   const pid_t child = fork();
@@ -60,8 +67,11 @@ void ServeOnceAndStop(const char* storeOption, const std::string& storeValue) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
     close(out[1]);
-    execl(ORBELIA_SCORES, ORBELIA_SCORES, storeOption, storeValue.c_str(), "--listen=127.0.0.1:0",
-          nullptr);
+    for (const auto& [name, value] : variables) setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(ORBELIA_SCORES)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(ORBELIA_SCORES, argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -105,16 +115,64 @@ void ServeOnceAndStop(const char* storeOption, const std::string& storeValue) {
 TEST(ScoresProgram, ReportsItsPortServesAndStopsOnSigterm) {
   const auto db = std::filesystem::temp_directory_path() /
                   ("orbelia-scores-cli-" + std::to_string(getpid()) + ".sqlite");
-  ServeOnceAndStop("--db", db.string());
+  ServeOnceAndStop({"--db", db.string(), "--listen=127.0.0.1:0"});
   EXPECT_TRUE(std::filesystem::exists(db));
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+// The system service gives its settings as environment variables from a configuration file;
+// options on the command line still win, and a state folder from systemd holds the default file.
+TEST(ScoresProgram, TakesWhatTheCommandLineLeavesOpenFromTheEnvironment) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("orbelia-scores-env-" + std::to_string(getpid()));
+  const std::string fromEnvironment = (folder / "environment.sqlite").string();
+  const std::string fromCommandLine = (folder / "command-line.sqlite").string();
+  const std::string inState = (folder / "state" / "scores.sqlite").string();
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    Variables variables;
+    std::string createdFile;
+  } cases[] = {
+      {"all from the environment",
+       {},
+       {{"ORBELIA_SCORES_LISTEN", "127.0.0.1:0"}, {"ORBELIA_SCORES_DB", fromEnvironment}},
+       fromEnvironment},
+      {"the command line wins",
+       {"--db", fromCommandLine, "--listen", "127.0.0.1:0"},
+       {{"ORBELIA_SCORES_LISTEN", "nowhere"}, {"ORBELIA_SCORES_DB", fromEnvironment}},
+       fromCommandLine},
+      {"a store on the command line leaves the environment's other store out",
+       {"--db", fromCommandLine},
+       {{"ORBELIA_SCORES_LISTEN", "127.0.0.1:0"}, {"ORBELIA_SCORES_POSTGRES", "dbname=none"}},
+       fromCommandLine},
+      {"no store named: the state folder's file",
+       {"--listen=127.0.0.1:0"},
+       {{"STATE_DIRECTORY", (folder / "state").string()}, {"XDG_DATA_HOME", folder.string()}},
+       inState},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "state");
+    ServeOnceAndStop(c.args, c.variables);
+    EXPECT_TRUE(std::filesystem::exists(c.createdFile));
+  }
+  std::filesystem::remove_all(folder);
+
+  for (const char* wrong : {"ORBELIA_SCORES_DB=a.sqlite ORBELIA_SCORES_POSTGRES=dbname=x",
+                            "ORBELIA_SCORES_LISTEN=nowhere"}) {
+    const auto run = RunToEnd("", wrong);
+    EXPECT_EQ(run.exitCode, 2) << wrong;
+    EXPECT_NE(run.out.find("orbelia-scores: "), std::string::npos) << wrong;
+  }
 }
 
 TEST(PostgresStoreProgram, ServesFromTheDatabaseItIsGiven) {
   std::string whyNot;
   const std::string conninfo = orbelia::scores::testing::NewPostgresDatabase(whyNot);
   if (conninfo.empty()) GTEST_SKIP() << whyNot;
-  ServeOnceAndStop("--postgres", conninfo);
+  ServeOnceAndStop({"--postgres", conninfo, "--listen=127.0.0.1:0"});
   // The program created the tables and noted the machine in them.
   orbelia::scores::PostgresScoreStore store(conninfo);
   EXPECT_EQ(store.MachinesSeenSince(0), 1);
