@@ -6,6 +6,8 @@
 
 namespace orbelia {
 
+const char kVersion[] = ORBELIA_VERSION;
+
 QString ApplicationTitle(const QString& gameName) {
   return gameName + QStringLiteral(" V") + QString::fromLatin1(kVersion);
 }

@@ -6,9 +6,9 @@ class QString;
 
 namespace orbelia {
 
-// The caption of the label LGameName and the version shown beside it.
+// The caption of the label LGameName and the version shown beside it (the project's version).
 inline constexpr char kGameName[] = "Orbelia";
-inline constexpr char kVersion[] = "5.0";
+extern const char kVersion[];
 
 // "<game name> V<version>": the application title and the main window's caption.
 QString ApplicationTitle(const QString& gameName);
