@@ -1,5 +1,10 @@
 #include "photo.h"
 
+#include <cstdint>
+#include <cstdio>
+
+#include "form_body.h"
+
 namespace orbelia::scores {
 
 namespace {
@@ -29,28 +34,22 @@ std::string PhotoFromHex(std::string_view hex) {
   return bytes;
 }
 
-std::string Base64(std::string_view bytes) {
-  static constexpr char kDigits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  size_t i = 0;
-  const auto at = [&](size_t k) {
-    return static_cast<uint32_t>(static_cast<unsigned char>(bytes[k]));
-  };
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t group = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
-    for (int shift = 18; shift >= 0; shift -= 6) out += kDigits[(group >> shift) & 63];
+std::string PhotoAddress(const ScoreEntry& e) {
+  // The page is at /Score/toplist.php, beside kPhotoPath.
+  return "photo.php?level=" + std::to_string(e.level) + "&m=" + PercentEncode(e.machine) +
+         "&name=" + PercentEncode(e.name) + "&v=" + std::to_string(e.score);
+}
+
+std::string PhotoTag(std::string_view bytes) {
+  // 64-bit FNV-1a: photos are small, and the tag only has to change with them.
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3;
   }
-  const size_t rest = bytes.size() - i;
-  if (rest > 0) {
-    const uint32_t group = at(i) << 16 | (rest == 2 ? at(i + 1) << 8 : 0);
-    out += kDigits[(group >> 18) & 63];
-    out += kDigits[(group >> 12) & 63];
-    out += rest == 2 ? kDigits[(group >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
+  char text[20];
+  std::snprintf(text, sizeof text, "\"%016llx\"", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 }  // namespace orbelia::scores

@@ -42,16 +42,19 @@ constexpr const char* kKeepBest =
 // gets a generic plan, and that one cannot tell the two cases apart and sorts the whole level.
 constexpr const char* kTopList =
     "SELECT machine, name, score, year, country_code, country_name, day,"
-    " CASE WHEN $4::boolean THEN photo END FROM scores WHERE level = $1"
+    " CASE WHEN $4::boolean THEN photo END, photo IS NOT NULL FROM scores WHERE level = $1"
     " ORDER BY score DESC, day, upload LIMIT $2 OFFSET $3";
 constexpr const char* kTopListOfCountry =
     "SELECT machine, name, score, year, country_code, country_name, day,"
-    " CASE WHEN $5::boolean THEN photo END FROM scores WHERE level = $1 AND country_code = $2"
+    " CASE WHEN $5::boolean THEN photo END, photo IS NOT NULL FROM scores"
+    " WHERE level = $1 AND country_code = $2"
     " ORDER BY score DESC, day, upload LIMIT $3 OFFSET $4";
 
-constexpr const char* kCountries =
-    "SELECT country_code, MAX(country_name) FROM scores"
-    " WHERE country_code <> '' GROUP BY country_code ORDER BY country_code";
+constexpr const char* kPhoto =
+    "SELECT photo FROM scores WHERE machine = $1 AND name = $2 AND level = $3";
+
+constexpr const char* kCountryCodes =
+    "SELECT DISTINCT country_code FROM scores WHERE country_code <> '' ORDER BY country_code";
 
 constexpr const char* kSawMachine =
     "INSERT INTO machines (machine, last_seen) VALUES ($1, $2)"
@@ -79,7 +82,8 @@ struct PostgresScoreStore::Connection {
     link.prepare("keep_best", kKeepBest);
     link.prepare("top_list", kTopList);
     link.prepare("top_list_of_country", kTopListOfCountry);
-    link.prepare("countries", kCountries);
+    link.prepare("photo", kPhoto);
+    link.prepare("country_codes", kCountryCodes);
     link.prepare("saw_machine", kSawMachine);
     link.prepare("machines_since", kMachinesSince);
   }
@@ -180,18 +184,28 @@ std::vector<ScoreEntry> PostgresScoreStore::TopList(int level, const std::string
     e.countryName = Text(row[5]);
     e.date = Text(row[6]);
     if (!row[7].is_null()) e.photo = pqxx::binarystring(row[7]).str();
+    e.hasPhoto = row[8].as<bool>();
     list.push_back(std::move(e));
   }
   return list;
 }
 
-std::vector<Country> PostgresScoreStore::Countries() {
+std::string PostgresScoreStore::Photo(int level, const std::string& machine,
+                                      const std::string& name) {
+  // A key with a NUL byte cannot be stored, so it has no photo.
+  if (machine.find('\0') != std::string::npos || name.find('\0') != std::string::npos) return {};
   Lease lease(*this);
   pqxx::nontransaction work(*lease);
-  std::vector<Country> list;
-  for (const auto& row : work.exec_prepared("countries")) {
-    list.push_back({Text(row[0]), Text(row[1])});
-  }
+  const auto rows = work.exec_prepared("photo", machine, name, level);
+  if (rows.empty() || rows[0][0].is_null()) return {};
+  return pqxx::binarystring(rows[0][0]).str();
+}
+
+std::vector<std::string> PostgresScoreStore::CountryCodes() {
+  Lease lease(*this);
+  pqxx::nontransaction work(*lease);
+  std::vector<std::string> list;
+  for (const auto& row : work.exec_prepared("country_codes")) list.push_back(Text(row[0]));
   return list;
 }
 

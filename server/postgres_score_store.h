@@ -26,7 +26,8 @@ class PostgresScoreStore : public ScoreStore {
   bool KeepBest(const ScoreEntry& entry) override;
   std::vector<ScoreEntry> TopList(int level, const std::string& country, int limit, int offset,
                                   bool withPhotos) override;
-  std::vector<Country> Countries() override;
+  std::string Photo(int level, const std::string& machine, const std::string& name) override;
+  std::vector<std::string> CountryCodes() override;
   void SawMachine(const std::string& machine, int64_t unixSeconds) override;
   int MachinesSeenSince(int64_t unixSeconds) override;
 

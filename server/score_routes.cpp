@@ -5,6 +5,7 @@
 #include <ctime>
 #include <variant>
 
+#include "photo.h"
 #include "score_list_cache.h"
 #include "score_list_text.h"
 #include "toplist_page.h"
@@ -55,8 +56,12 @@ std::string RouteRequest::Param(const std::string& name) const {
   return found == query.end() ? std::string() : found->second;
 }
 
-ScoreRoutes::ScoreRoutes(ScoreStore& store, Clock clock)
-    : store_(store), lists_(std::make_unique<ScoreListCache>(store)), clock_(std::move(clock)) {
+ScoreRoutes::ScoreRoutes(ScoreStore& store, Clock clock, int uploadsPerMinute)
+    : store_(store),
+      lists_(std::make_unique<ScoreListCache>(store)),
+      clock_(std::move(clock)),
+      uploadsByAddress_(uploadsPerMinute),
+      uploadsByMachine_(uploadsPerMinute) {
   if (!clock_) {
     clock_ = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(
@@ -69,7 +74,7 @@ ScoreRoutes::ScoreRoutes(ScoreStore& store, Clock clock)
 ScoreRoutes::~ScoreRoutes() = default;
 
 bool ScoreRoutes::Serves(const std::string& method, const std::string& path) {
-  if (method == "GET") return path == kListPath || path == kToplistPath;
+  if (method == "GET") return path == kListPath || path == kToplistPath || path == kPhotoPath;
   if (method == "POST") return path == kUploadPath;
   return false;
 }
@@ -79,6 +84,7 @@ RouteResponse ScoreRoutes::Handle(const RouteRequest& request) {
     if (request.method == "GET" && request.path == kListPath) return ScoreList(request);
     if (request.method == "POST" && request.path == kUploadPath) return Upload(request);
     if (request.method == "GET" && request.path == kToplistPath) return Toplist(request);
+    if (request.method == "GET" && request.path == kPhotoPath) return Photo(request);
     return Answer(404);
   } catch (const std::exception&) {
     // A store failure (disk full, locked too long) answers 500 and the service keeps serving.
@@ -112,6 +118,15 @@ RouteResponse ScoreRoutes::Upload(const RouteRequest& request) {
   auto read = ReadUpload(request.body, Day(Now()));
   if (const auto* error = std::get_if<UploadError>(&read)) return BadRequest(error->reason);
   const auto& upload = std::get<scores::Upload>(read);
+  // Only uploads that would be stored are counted: the limit keeps one sender from filling the
+  // list. A machine without an id is every such machine, so only its address counts.
+  const int64_t now = Now();
+  if (!uploadsByAddress_.Allow(request.peer, now) ||
+      (!upload.machine.empty() && !uploadsByMachine_.Allow(upload.machine, now))) {
+    RouteResponse tooMany = Text(429, "too many uploads; try again in a minute\n");
+    tooMany.headers.emplace_back("Retry-After", "60");
+    return tooMany;
+  }
   SawMachine(upload.machine);
   for (const ScoreEntry& entry : upload.entries) store_.KeepBest(entry);
   return Text(200, "OK");
@@ -133,13 +148,31 @@ RouteResponse ScoreRoutes::Toplist(const RouteRequest& request) {
   const int offset = view.page * kPageEntries;
   if (offset >= kListLines) return BadRequest("bad page");
   // One entry more than shown tells whether a next page exists.
-  view.entries = store_.TopList(view.level, view.country, kPageEntries + 1, offset, true);
+  // Without photos: the page links them (Photo below).
+  view.entries = store_.TopList(view.level, view.country, kPageEntries + 1, offset, false);
   view.hasNextPage =
       static_cast<int>(view.entries.size()) > kPageEntries && offset + kPageEntries < kListLines;
   if (static_cast<int>(view.entries.size()) > kPageEntries) view.entries.pop_back();
   view.firstRank = offset + 1;
-  view.countries = store_.Countries();
+  view.countries = store_.CountryCodes();
   return Answer(200, "text/html; charset=utf-8", ToplistPage(view));
+}
+
+RouteResponse ScoreRoutes::Photo(const RouteRequest& request) {
+  const int level = ParseLevel(request.Param("level"));
+  if (level < 0) return BadRequest("level must be 0, 1 or 2");
+  const std::string machine = request.Param("m");
+  if (!IsMachineId(machine)) return BadRequest("bad machine id");
+  std::string photo = store_.Photo(level, machine, request.Param("name"));
+  if (photo.empty()) return Text(404, "no photo\n");
+  RouteResponse response;
+  response.headers.emplace_back("ETag", PhotoTag(photo));
+  // The page's address of a photo names the score it came with, and a photo changes only with
+  // a better score, so a browser may keep it.
+  response.headers.emplace_back("Cache-Control", "public, max-age=86400");
+  response.contentType = "image/jpeg";
+  response.body = std::move(photo);
+  return response;
 }
 
 }  // namespace orbelia::scores

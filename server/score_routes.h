@@ -1,5 +1,5 @@
-// The score service's three addresses (the score list, the upload and the world list page) as
-// plain values in and out, so that whatever speaks HTTP only has to carry them.
+// The score service's addresses (the score list, the upload, the world list page and its photos)
+// as plain values in and out, so that whatever speaks HTTP only has to carry them.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "score_store.h"
+#include "upload_limit.h"
 
 namespace orbelia::scores {
 
@@ -45,8 +46,9 @@ class ScoreRoutes {
  public:
   using Clock = std::function<int64_t()>;  // seconds since 1970, UTC
 
-  // An empty clock reads the system clock.
-  ScoreRoutes(ScoreStore& store, Clock clock);
+  // An empty clock reads the system clock. Each client address and each machine id may upload
+  // `uploadsPerMinute` times a minute (0: no limit); past that an upload answers 429.
+  ScoreRoutes(ScoreStore& store, Clock clock, int uploadsPerMinute = kUploadsPerMinute);
   ~ScoreRoutes();
   ScoreRoutes(const ScoreRoutes&) = delete;
   ScoreRoutes& operator=(const ScoreRoutes&) = delete;
@@ -61,12 +63,15 @@ class ScoreRoutes {
   RouteResponse ScoreList(const RouteRequest& request);
   RouteResponse Upload(const RouteRequest& request);
   RouteResponse Toplist(const RouteRequest& request);
+  RouteResponse Photo(const RouteRequest& request);
   int64_t Now() const;
   void SawMachine(const std::string& machine);
 
   ScoreStore& store_;
   std::unique_ptr<ScoreListCache> lists_;
   Clock clock_;
+  UploadLimit uploadsByAddress_;
+  UploadLimit uploadsByMachine_;
 };
 
 }  // namespace orbelia::scores

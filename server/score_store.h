@@ -18,13 +18,9 @@ struct ScoreEntry {
   std::string year;
   std::string countryCode;  // two lower-case letters, or empty when unknown
   std::string countryName;
-  std::string date;   // yyyy-mm-dd of the upload that set this score
-  std::string photo;  // JPEG bytes, or empty
-};
-
-struct Country {
-  std::string code;
-  std::string name;
+  std::string date;       // yyyy-mm-dd of the upload that set this score
+  std::string photo;      // JPEG bytes, or empty
+  bool hasPhoto = false;  // set by TopList whether or not it read the photo
 };
 
 class ScoreStore {
@@ -40,8 +36,12 @@ class ScoreStore {
   virtual std::vector<ScoreEntry> TopList(int level, const std::string& country, int limit,
                                           int offset, bool withPhotos) = 0;
 
-  // The countries that have at least one score, by code.
-  virtual std::vector<Country> Countries() = 0;
+  // The JPEG bytes of one entry's photo; empty when the entry or its photo does not exist.
+  virtual std::string Photo(int level, const std::string& machine, const std::string& name) = 0;
+
+  // The codes of the countries that have at least one score, in order. Only codes: players
+  // upload the country's name too, but what a code is called is not theirs to say.
+  virtual std::vector<std::string> CountryCodes() = 0;
 
   // A number that changes whenever the scores change, whichever process changed them; nullopt
   // when the store cannot tell, and then nothing read from it may be kept for later.

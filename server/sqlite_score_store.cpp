@@ -127,9 +127,10 @@ bool SqliteScoreStore::KeepBest(const ScoreEntry& e) {
 std::vector<ScoreEntry> SqliteScoreStore::TopList(int level, const std::string& country, int limit,
                                                   int offset, bool withPhotos) {
   std::lock_guard lock(mutex_);
+  // typeof() tells whether a photo is there without reading it from its overflow pages.
   Statement select(db_,
                    "SELECT machine, name, score, year, country_code, country_name, day,"
-                   " CASE WHEN ?5 THEN photo END FROM scores"
+                   " CASE WHEN ?5 THEN photo END, typeof(photo) = 'blob' FROM scores"
                    " WHERE level = ?1 AND (?2 = '' OR country_code = ?2)"
                    " ORDER BY score DESC, day, rowid LIMIT ?3 OFFSET ?4");
   select.Bind(1, int64_t{level});
@@ -149,18 +150,29 @@ std::vector<ScoreEntry> SqliteScoreStore::TopList(int level, const std::string& 
     e.countryName = select.Text(5);
     e.date = select.Text(6);
     e.photo = select.Text(7);
+    e.hasPhoto = select.Int(8) != 0;
     list.push_back(std::move(e));
   }
   return list;
 }
 
-std::vector<Country> SqliteScoreStore::Countries() {
+std::string SqliteScoreStore::Photo(int level, const std::string& machine,
+                                    const std::string& name) {
+  std::lock_guard lock(mutex_);
+  Statement select(db_, "SELECT photo FROM scores WHERE machine = ?1 AND name = ?2 AND level = ?3");
+  select.Bind(1, machine);
+  select.Bind(2, name);
+  select.Bind(3, int64_t{level});
+  return select.Step() ? select.Text(0) : std::string();
+}
+
+std::vector<std::string> SqliteScoreStore::CountryCodes() {
   std::lock_guard lock(mutex_);
   Statement select(db_,
-                   "SELECT country_code, MAX(country_name) FROM scores"
-                   " WHERE country_code <> '' GROUP BY country_code ORDER BY country_code");
-  std::vector<Country> list;
-  while (select.Step()) list.push_back({select.Text(0), select.Text(1)});
+                   "SELECT DISTINCT country_code FROM scores"
+                   " WHERE country_code <> '' ORDER BY country_code");
+  std::vector<std::string> list;
+  while (select.Step()) list.push_back(select.Text(0));
   return list;
 }
 

@@ -1,5 +1,6 @@
 #include "toplist_page.h"
 
+#include "country_list.h"
 #include "form_body.h"
 #include "photo.h"
 #include "text_fields.h"
@@ -35,6 +36,12 @@ std::string Address(int level, const std::string& country, int page) {
   return HtmlEscape(address);
 }
 
+// The game's own name of a country code; empty for a code the game does not list.
+std::string CountryName(const std::string& code) {
+  const int row = FindCountryByCode(code);
+  return row < 0 ? std::string() : std::string(CountryList()[row].name);
+}
+
 }  // namespace
 
 std::string ToplistPage(const ToplistView& v) {
@@ -52,10 +59,11 @@ std::string ToplistPage(const ToplistView& v) {
   html += "</nav>\n<form method=\"get\" action=\"toplist.php\">";
   html += "<input type=\"hidden\" name=\"level\" value=\"" + std::to_string(v.level) + "\">";
   html += "<label>Country <select name=\"country\"><option value=\"\">all countries</option>";
-  for (const Country& c : v.countries) {
-    html += "<option value=\"" + HtmlEscape(c.code) + "\"";
-    if (c.code == v.country) html += " selected";
-    html += ">" + HtmlEscape(c.name.empty() ? c.code : c.name + " (" + c.code + ")") + "</option>";
+  for (const std::string& code : v.countries) {
+    const std::string name = CountryName(code);
+    html += "<option value=\"" + HtmlEscape(code) + "\"";
+    if (code == v.country) html += " selected";
+    html += ">" + HtmlEscape(name.empty() ? code : name + " (" + code + ")") + "</option>";
   }
   html += "</select></label> <button type=\"submit\">Show</button></form>\n";
 
@@ -66,13 +74,15 @@ std::string ToplistPage(const ToplistView& v) {
   for (const ScoreEntry& e : v.entries) {
     html += "<tr><td class=\"rank\">" + std::to_string(rank++) + "</td><td>";
     if (!e.countryCode.empty()) {
-      html += "<span class=\"cc\" title=\"" + HtmlEscape(e.countryName) + "\">" +
+      html += "<span class=\"cc\" title=\"" + HtmlEscape(CountryName(e.countryCode)) + "\">" +
               HtmlEscape(e.countryCode) + "</span>";
     }
     html += "</td><td>";
-    if (!e.photo.empty()) {
-      html +=
-          "<img class=\"photo\" alt=\"\" src=\"data:image/jpeg;base64," + Base64(e.photo) + "\">";
+    // Photos are resources of their own, which browsers keep: inline, a hundred of them would
+    // make the page megabytes long.
+    if (e.hasPhoto) {
+      html += "<img class=\"photo\" alt=\"\" loading=\"lazy\" width=\"40\" height=\"40\" src=\"" +
+              HtmlEscape(PhotoAddress(e)) + "\">";
     }
     html += "</td><td>" + HtmlEscape(e.name) + "</td><td class=\"score\">" +
             std::to_string(e.score) + "</td></tr>\n";

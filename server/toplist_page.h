@@ -13,7 +13,7 @@ struct ToplistView {
   std::string country;  // empty: all countries
   int firstRank = 1;    // rank of entries[0]
   std::vector<ScoreEntry> entries;
-  std::vector<Country> countries;  // for the filter
+  std::vector<std::string> countries;  // codes, for the filter
   bool hasNextPage = false;
   int page = 0;
 };

@@ -268,7 +268,10 @@ TEST_P(ScoreServiceTest, PageShowsEntriesWithPhotosAndEscapesEveryUserText) {
   EXPECT_EQ(page.find("<script>"), std::string::npos);
   EXPECT_EQ(page.find("<i>"), std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
-  EXPECT_NE(page.find("data:image/jpeg;base64,/9gB/9k="), std::string::npos);
+  EXPECT_NE(
+      page.find("src=\"photo.php?level=0&amp;m=M&amp;name=%3Cscript%3Ealert%281%29%3C%2Fscript%3E"
+                "&amp;v=42\""),
+      std::string::npos);
   EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
   EXPECT_NE(page.find(">42<"), std::string::npos);
 }
@@ -294,7 +297,7 @@ TEST_P(ScoreServiceTest, PageFiltersByCountryAndAnUnknownCountryShowsNoEntries) 
   EXPECT_EQ(unknown->body.find("Jan"), std::string::npos);
   EXPECT_EQ(unknown->body.find("<b>"), std::string::npos);
   // The country list offers both countries and "all countries".
-  EXPECT_NE(all->body.find("Deutschland (de)"), std::string::npos);
+  EXPECT_NE(all->body.find("Germany (de)"), std::string::npos);
   EXPECT_NE(all->body.find("all countries"), std::string::npos);
 }
 
@@ -311,6 +314,29 @@ TEST_P(ScoreServiceTest, PageSplitsTheListIntoPagesOfAHundred) {
   EXPECT_NE(second->body.find("<td class=\"rank\">101</td>"), std::string::npos);
   EXPECT_EQ(second->body.find("<td class=\"rank\">100</td>"), std::string::npos);
   EXPECT_EQ(second->body.find(">Next<"), std::string::npos);
+}
+
+// What a code is called is the game's to say: the uploaded names of a country are kept but never
+// shown, whichever sorts last, and a code the game does not know is shown as the bare code.
+TEST_P(ScoreServiceTest, PageNamesCountriesAsTheGameDoesNotAsUploaded) {
+  ASSERT_EQ(Post(FormOf({.countryName = "Polska", .name = "Jan"}, "M1"))->status, 200);
+  ASSERT_EQ(Post(FormOf({.countryName = "~Renamed by me", .name = "Eve"}, "M2"))->status, 200);
+  ASSERT_EQ(
+      Post(FormOf({.countryName = "Atlantis", .countryCode = "QQ", .name = "Bob"}, "M3"))->status,
+      200);
+  for (const char* address :
+       {"/Score/toplist.php?level=0", "/Score/toplist.php?country=pl&level=0"}) {
+    SCOPED_TRACE(address);
+    const auto page = Get(address);
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->body.find(">Poland (pl)</option>"), std::string::npos);
+    EXPECT_NE(page->body.find("title=\"Poland\""), std::string::npos);
+    for (const char* uploaded : {"Polska", "Renamed", "Atlantis"}) {
+      EXPECT_EQ(page->body.find(uploaded), std::string::npos) << uploaded;
+    }
+  }
+  EXPECT_NE(Get("/Score/toplist.php?level=0")->body.find("<option value=\"qq\">qq</option>"),
+            std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ScoreServiceTest, ::testing::ValuesIn(StoreKinds()),

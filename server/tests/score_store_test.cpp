@@ -53,11 +53,19 @@ TEST_P(ScoreStoreTest, KeepBestReplacesOnlyWithAHigherScore) {
   EXPECT_EQ(top[0].photo, "");  // the whole entry is the newer upload's
 }
 
-TEST_P(ScoreStoreTest, PhotosAreReadOnlyWhenAskedFor) {
-  store_->KeepBest(
-      {.machine = "M", .name = "A", .score = 1, .photo = std::string("\xFF\0\xD9", 3)});
-  EXPECT_EQ(store_->TopList(0, "", 1, 0, false)[0].photo, "");
-  EXPECT_EQ(store_->TopList(0, "", 1, 0, true)[0].photo, std::string("\xFF\0\xD9", 3));
+TEST_P(ScoreStoreTest, PhotosAreReadOnlyWhenAskedForOrOneByOne) {
+  const std::string photo("\xFF\0\xD9", 3);
+  store_->KeepBest({.machine = "M", .name = "A", .score = 2, .photo = photo});
+  store_->KeepBest({.machine = "M", .name = "B", .score = 1});
+  const auto light = store_->TopList(0, "", 2, 0, false);
+  EXPECT_EQ(light[0].photo, "");
+  EXPECT_TRUE(light[0].hasPhoto);
+  EXPECT_FALSE(light[1].hasPhoto);
+  EXPECT_EQ(store_->TopList(0, "", 1, 0, true)[0].photo, photo);
+  EXPECT_EQ(store_->Photo(0, "M", "A"), photo);
+  EXPECT_EQ(store_->Photo(0, "M", "B"), "");
+  EXPECT_EQ(store_->Photo(1, "M", "A"), "");
+  EXPECT_EQ(store_->Photo(0, "M", "nobody"), "");
 }
 
 TEST_P(ScoreStoreTest, CountryFilterAndCountryList) {
@@ -70,11 +78,7 @@ TEST_P(ScoreStoreTest, CountryFilterAndCountryList) {
   EXPECT_EQ(Names(store_->TopList(0, "pl", 10, 0, false)), (std::vector<std::string>{"A"}));
   EXPECT_EQ(Names(store_->TopList(0, "", 10, 0, false)), (std::vector<std::string>{"C", "B", "A"}));
   EXPECT_TRUE(store_->TopList(0, "' OR 1=1 --", 10, 0, false).empty());
-  const auto countries = store_->Countries();
-  ASSERT_EQ(countries.size(), 3u);
-  EXPECT_EQ(countries[0].code, "cz");
-  EXPECT_EQ(countries[1].code, "de");
-  EXPECT_EQ(countries[1].name, "Niemcy");
+  EXPECT_EQ(store_->CountryCodes(), (std::vector<std::string>{"cz", "de", "pl"}));
 }
 
 TEST_P(ScoreStoreTest, OnlineWindowCountsEachMachineOnceByItsLatestVisit) {

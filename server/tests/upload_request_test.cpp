@@ -115,13 +115,6 @@ TEST(ReadUpload, DatesEveryEntryAndGivesItTheMachine) {
   EXPECT_EQ(upload.entries[0].level, 1);
 }
 
-TEST(Base64, MatchesKnownEncodings) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
-      {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xFF\xFE\xFD", "//79"}};
-  for (const auto& [in, out] : cases) EXPECT_EQ(Base64(in), out) << in;
-}
-
 TEST(HtmlEscape, EscapesMarkupAndQuotes) {
   EXPECT_EQ(HtmlEscape("<a href='x'>\"&\"</a>"),
             "&lt;a href=&#39;x&#39;&gt;&quot;&amp;&quot;&lt;/a&gt;");
