@@ -179,6 +179,15 @@ BonusSlots BonusPanel::Slots() const {
   return slots;
 }
 
+bool BonusPanel::SlotsInReach(const BonusSlots& d) {
+  const auto flag = [](uint8_t v) { return v <= 1; };
+  const bool twoMoves =
+      d[3] == 0 || d[3] == kTwoMovesHeld || d[3] == kTwoMovesSkipTwo || d[3] == kTwoMovesSkipOne;
+  // Slot 6, the deletions held, grows by three with each award: any count is possible.
+  return flag(d[1]) && flag(d[2]) && twoMoves && flag(d[4]) && d[5] <= kMostColours &&
+         d[7] <= kX3Seconds && d[8] <= kFourBallSeconds && d[9] <= kBlackBallSeconds && flag(d[10]);
+}
+
 void BonusPanel::GiveBackHeld(const BonusSlots& d) {
   GameState& s = game_.state;
   if (d[1] == 1) s.Bonus1.enabled = true;
@@ -226,7 +235,7 @@ void BonusPanel::RestoreSaved(const BonusSlots& d) {
 void BonusPanel::StartX3() {
   GameState& s = game_.state;
   s.LBonus4.caption = "(3:00)";
-  s.TimerBonusX3.Tag = 180;
+  s.TimerBonusX3.Tag = kX3Seconds;
   s.TimerBonusX3.enabled = true;
   Give(s.Bonus4);
   s.LBonus4.visible = true;
@@ -235,7 +244,7 @@ void BonusPanel::StartX3() {
 void BonusPanel::StartFourBalls() {
   GameState& s = game_.state;
   s.LBonus6.caption = "(0:30)";
-  s.TimerBonusOOOO.Tag = 30;
+  s.TimerBonusOOOO.Tag = kFourBallSeconds;
   s.TimerBonusOOOO.enabled = true;
   Give(s.Bonus6);
   s.LBonus6.visible = true;
@@ -244,7 +253,7 @@ void BonusPanel::StartFourBalls() {
 void BonusPanel::StartBlackBall() {
   GameState& s = game_.state;
   s.LBonus8.caption = "(3:00)";
-  s.TimerBonusBlack.Tag = 180;
+  s.TimerBonusBlack.Tag = kBlackBallSeconds;
   if (s.TimerBonusBlack.enabled) return;
   s.TimerBonusBlack.enabled = true;
   Give(s.Bonus8);
@@ -319,7 +328,7 @@ void BonusPanel::Bonus2Click() {
 void BonusPanel::Bonus3Click() {
   if (EffectRunning()) return;
   if (Purchase(game_.state.Bonus3)) return;
-  game_.state.Bonus3.Tag = 99;
+  game_.state.Bonus3.Tag = kTwoMovesSkipTwo;
   game_.state.Bonus3.enabled = false;
 }
 

@@ -19,6 +19,11 @@ struct ButtonState;
 // Ten bytes that capture the panel for the undo step and the saved game.
 using BonusSlots = std::array<uint8_t, 11>;  // slots 1..10
 
+// How long the timed bonuses run, in seconds.
+inline constexpr int kX3Seconds = 180;         // points x3
+inline constexpr int kFourBallSeconds = 30;    // four balls make a line
+inline constexpr int kBlackBallSeconds = 180;  // the black joker
+
 // The game session plugs the panel into the game (Game::PlugBonusRules); the panel itself
 // plugs nothing.
 class BonusPanel : public BonusRules {
@@ -33,6 +38,9 @@ class BonusPanel : public BonusRules {
   void DeleteBallClick() override;
 
   BonusSlots Slots() const;
+  // Whether a panel could have held these slots: flags 0 or 1, the two-moves bonus in one of
+  // its states, a colour the levels have, countdowns no longer than their bonus runs.
+  static bool SlotsInReach(const BonusSlots& slots);
   // Gives back the bonuses a saved game held, countdowns running; a reset panel is assumed.
   void RestoreSaved(const BonusSlots& slots);
 

@@ -82,6 +82,16 @@ struct UndoSnapshot {
 // stops there as it stops at 0.
 constexpr int32_t kMaxScore = 9'999'999;
 
+// The most colours a level plays with (Normal); Training has 5, Kids 3.
+constexpr int kMostColours = 7;
+// The Training level's game clock, in seconds; no clock holds more.
+constexpr int32_t kTrainingSeconds = 600;
+
+// The two-moves bonus (Bonus3's Tag): held, then used with two placements, then one, to skip.
+constexpr int32_t kTwoMovesHeld = 1;
+constexpr int32_t kTwoMovesSkipTwo = 99;
+constexpr int32_t kTwoMovesSkipOne = 9;
+
 struct GameState {
   BoardCells BoardGrid{};
   ColorTable ColorGrid{};

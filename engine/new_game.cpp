@@ -69,7 +69,7 @@ void Game::Restart() {
   s.ColorCount = 7 - 2 * s.Level;
   s.TimerTrening.Tag = 0;
   if (s.ColorCount == 5) {
-    s.TimerTrening.Tag = 600;
+    s.TimerTrening.Tag = kTrainingSeconds;
     s.TimerTrening.enabled = true;
     s.Bonus1.enabled = true;
   }
@@ -86,7 +86,7 @@ void Game::SelectLevel(int level, bool byClick) {
   if (byClick) Restart();
   if (level == 1) {
     s.Bonus1.enabled = true;
-    s.TimerTrening.Tag = 600;
+    s.TimerTrening.Tag = kTrainingSeconds;
     s.TimerTrening.enabled = true;
   } else {
     s.TimerTrening.Tag = 0;

@@ -28,11 +28,11 @@ void Game::Nastepne() {
 void Game::Nowe() {
   GameState& s = state;
   // The two-moves bonus skips two placements, keeping the announcement.
-  if (s.Bonus3.Tag == 99) {
-    s.Bonus3.Tag = 9;
+  if (s.Bonus3.Tag == kTwoMovesSkipTwo) {
+    s.Bonus3.Tag = kTwoMovesSkipOne;
     return;
   }
-  if (s.Bonus3.Tag == 9) {
+  if (s.Bonus3.Tag == kTwoMovesSkipOne) {
     s.Bonus3.Tag = 0;
     return;
   }

@@ -8,6 +8,7 @@
 #include "player_screen.h"
 #include "saved_games.h"
 #include "store_layout.h"
+#include "store_trouble.h"
 #include "user_store.h"
 
 namespace orbelia {
@@ -36,9 +37,14 @@ std::string YearValue(int slot) {
 
 }  // namespace
 
-PlayerRoster::PlayerRoster(GameSession& session, UserStore& store, ScoreList& scores,
-                           SavedGames& games, PlayerScreen* screen)
-    : session_(session), store_(store), scores_(scores), games_(games), screen_(screen) {
+PlayerRoster::PlayerRoster(GameSession& session, UserStore& store, StoreTrouble& trouble,
+                           ScoreList& scores, SavedGames& games, PlayerScreen* screen)
+    : session_(session),
+      store_(store),
+      trouble_(trouble),
+      scores_(scores),
+      games_(games),
+      screen_(screen) {
   for (int slot = 1; slot <= 4; ++slot) users_[slot] = {"Player" + std::to_string(slot), "1980"};
   users_[kGuestSlot] = {"Gość", "---"};
   for (int slot = 1; slot <= kGuestSlot; ++slot) captions_[slot] = users_[slot].name;
@@ -70,8 +76,9 @@ void PlayerRoster::FormCreate(std::string_view languageAbbreviation) {
 
   GameState& s = session_.game().state;
   std::optional<int32_t> lastUser;
-  {
-    StoreTransaction reading(store_);
+  // A store that cannot be read leaves the start values: the game starts all the same.
+  trouble_.Attempt([&] {
+    StoreTransaction reading(store_, StoreTransaction::kReading);
     if (std::optional<StoreKey> program = store_.OpenKey(kProgramKey, false)) {
       if (program->ValueExists("GrafikError")) {
         s.BtnSGrafikErrorDown = program->TryReadInteger("GrafikError").value_or(0) != 0;
@@ -86,26 +93,28 @@ void PlayerRoster::FormCreate(std::string_view languageAbbreviation) {
       lastUser = program->TryReadInteger("LastUser");
     }
     reading.Commit();
-  }
+  });
   GetUserName();
   const int slot = lastUser && *lastUser >= 1 && *lastUser <= kGuestSlot ? *lastUser : 1;
   BtnUserChange(slot);
 }
 
 void PlayerRoster::GetUserName() {
-  std::optional<StoreKey> program = store_.OpenKey(kProgramKey, false);
-  if (!program || !program->ValueExists(NameValue(1))) return;
-  StoreTransaction reading(store_);
-  for (int slot = 1; slot <= 4; ++slot) {
-    try {
-      TUser user{program->ReadString(NameValue(slot)), program->ReadString(YearValue(slot))};
-      users_[slot] = user;
-      captions_[slot] = users_[slot].name;
-    } catch (const StoreValueError&) {
-      // A value stored as a number: this slot keeps what it had.
+  trouble_.Attempt([&] {
+    std::optional<StoreKey> program = store_.OpenKey(kProgramKey, false);
+    if (!program || !program->ValueExists(NameValue(1))) return;
+    StoreTransaction reading(store_, StoreTransaction::kReading);
+    for (int slot = 1; slot <= 4; ++slot) {
+      try {
+        TUser user{program->ReadString(NameValue(slot)), program->ReadString(YearValue(slot))};
+        users_[slot] = user;
+        captions_[slot] = users_[slot].name;
+      } catch (const StoreValueError&) {
+        // A value stored as a number: this slot keeps what it had.
+      }
     }
-  }
-  reading.Commit();
+    reading.Commit();
+  });
 }
 
 void PlayerRoster::WriteNames() {
@@ -117,9 +126,11 @@ void PlayerRoster::WriteNames() {
 }
 
 void PlayerRoster::StoreNames() {
-  StoreTransaction saving(store_);
-  WriteNames();
-  saving.Commit();
+  trouble_.Attempt([&] {
+    StoreTransaction saving(store_);
+    WriteNames();
+    saving.Commit();
+  });
 }
 
 void PlayerRoster::BtnUserChange(int slot) {
@@ -129,7 +140,7 @@ void PlayerRoster::BtnUserChange(int slot) {
   if (slot == kGuestSlot) {
     session_.game().Restart();
   } else {
-    games_.WczytajUsera(slot);
+    trouble_.Attempt([&] { games_.WczytajUsera(slot); });
   }
   scores_.Kursor_Na_Wynik();
   currentName_ = users_[slot].name;
@@ -159,7 +170,7 @@ void PlayerRoster::BtnLevelClick(int tag) {
   Game& game = session_.game();
   game.SelectLevel(tag - 1, false);
   game.Restart();
-  games_.ZapiszUsera(slot_);
+  trouble_.Attempt([&] { games_.ZapiszUsera(slot_); });
   session_.NotifyViews();
 }
 
@@ -168,7 +179,7 @@ void PlayerRoster::BtnUPlayClick() {
   scores_.SetOneCaption(currentName_);
   scores_.BtnListClick(static_cast<int>(ListMode::One));
   session_.game().state.BoardReady = 1;
-  if (slot_ != kGuestSlot) games_.WczytajUsera(slot_);
+  if (slot_ != kGuestSlot) trouble_.Attempt([&] { games_.WczytajUsera(slot_); });
   visible_ = false;
   settingsOpenedHere_ = false;
   scores_.PokazListe();
@@ -194,7 +205,7 @@ void PlayerRoster::BtnUserChangeClick() {
   // A ball in travel or a struck line finishes first, so that the saved board is whole.
   Settle(session_.game());
   session_.game().state.BoardReady = 0;
-  games_.ZapiszUsera(slot_);
+  trouble_.Attempt([&] { games_.ZapiszUsera(slot_); });
   visible_ = true;
   if (screen_) screen_->ProcessMessages();
   session_.NotifyViews();
@@ -203,14 +214,17 @@ void PlayerRoster::BtnUserChangeClick() {
 void PlayerRoster::ProgramClose() {
   if (!session_.Busy()) Settle(session_.game());
   const GameState& s = session_.game().state;
-  StoreTransaction saving(store_);
-  games_.ZapiszUsera(slot_);
-  WriteNames();
-  std::optional<StoreKey> program = store_.OpenKey(kProgramKey, true);
-  program->WriteBool("GrafikError", s.BtnSGrafikErrorDown);
-  program->WriteString("ECountry", countryName());
-  program->WriteInteger("SliderBallSpeed", s.SliderBallSpeed);
-  saving.Commit();
+  trouble_.Attempt([&] {
+    StoreTransaction saving(store_);
+    games_.ZapiszUsera(slot_);
+    WriteNames();
+    std::optional<StoreKey> program = store_.OpenKey(kProgramKey, true);
+    program->WriteBool("GrafikError", s.BtnSGrafikErrorDown);
+    program->WriteString("ECountry", countryName());
+    program->WriteInteger("SliderBallSpeed", s.SliderBallSpeed);
+    saving.Commit();
+    if (!store_.InTransaction()) games_.SaveKept();
+  });
 }
 
 }  // namespace orbelia

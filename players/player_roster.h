@@ -15,6 +15,7 @@ namespace orbelia {
 class GameSession;
 class PlayerScreen;
 class SavedGames;
+class StoreTrouble;
 class UserStore;
 
 // One player slot: the name and the year of birth, as typed.
@@ -29,9 +30,10 @@ class PlayerRoster : public ScoreListPlayers {
   static constexpr int kNameLength = 30;  // EUserName's limit, in characters
   static constexpr int kYearLength = 4;   // EUserYear's limit
 
-  // Everything must outlive the roster. `screen` may be null (no window).
-  PlayerRoster(GameSession& session, UserStore& store, ScoreList& scores, SavedGames& games,
-               PlayerScreen* screen);
+  // Everything must outlive the roster. `screen` may be null (no window). A store that fails
+  // does not stop a click: `trouble` hears of it and the game goes on.
+  PlayerRoster(GameSession& session, UserStore& store, StoreTrouble& trouble, ScoreList& scores,
+               SavedGames& games, PlayerScreen* screen);
 
   void PlugScreen(PlayerScreen* screen) { screen_ = screen; }
 
@@ -91,6 +93,7 @@ class PlayerRoster : public ScoreListPlayers {
 
   GameSession& session_;
   UserStore& store_;
+  StoreTrouble& trouble_;
   ScoreList& scores_;
   SavedGames& games_;
   PlayerScreen* screen_;

@@ -6,6 +6,7 @@
 #include "player_roster.h"
 #include "saved_games.h"
 #include "score_list.h"
+#include "store_trouble.h"
 
 namespace orbelia {
 
@@ -22,9 +23,12 @@ class Players {
   SavedGames& games() { return games_; }
   PlayerRoster& roster() { return roster_; }
   LookChoice& look() { return look_; }
+  // What the store refused in this run, for the player to hear of once.
+  StoreTrouble& trouble() { return trouble_; }
 
  private:
   GameSession& session_;
+  StoreTrouble trouble_;
   LookChoice ownLook_;
   LookChoice& look_;
   ScoreList scores_;

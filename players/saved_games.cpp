@@ -88,6 +88,8 @@ SavedGames::SavedGames(GameSession& session, UserStore& store, ScoreList& scores
 void SavedGames::ZapiszUsera(int slot) {
   if (slot < 1 || slot > 4) return;
   const SavedGame game = session_.SuspendForSave();
+  unsavedSlot_ = slot;
+  unsavedGame_ = game;
   const SavedGameTexts texts = TextsOf(game);
   // The player's own choice of skin and ball set, by position and by name: the name finds the
   // entry again when the lists have changed since.
@@ -112,15 +114,26 @@ void SavedGames::ZapiszUsera(int slot) {
   key->WriteInteger("TB1", game.clock);
   key->WriteInteger("ColorCount", ColourCountOf(game.level.value_or(0)));
   saving.Commit();
+  // Inside a caller's transaction the save reaches the file only when that one commits.
+  if (!store_.InTransaction()) SaveKept();
 }
 
 void SavedGames::WczytajUsera(int slot) {
   if (slot < 1 || slot > 4) return;
+  if (slot == unsavedSlot_) {
+    // The store holds an older game of this player than the one in hand: it goes on.
+    lastLoadDamaged_ = false;
+    session_.ResumeSavedGame(unsavedGame_);
+    return;
+  }
+  unsavedSlot_ = 0;
 
   // One read: another program's save is seen whole or not at all.
-  StoreTransaction reading(store_);
-  std::optional<StoreKey> program = store_.OpenKey(kProgramKey, true);
-  defaultSkin_ = program->TryReadInteger("SkinDefault").value_or(look_.PreferredSkin());
+  StoreTransaction reading(store_, StoreTransaction::kReading);
+  std::optional<StoreKey> program = store_.OpenKey(kProgramKey, false);
+  const std::optional<int32_t> skinDefault =
+      program ? program->TryReadInteger("SkinDefault") : std::nullopt;
+  defaultSkin_ = skinDefault.value_or(look_.PreferredSkin());
 
   std::optional<StoreKey> key = store_.OpenKey(PlayerKey(slot), false);
   if (!key) {
@@ -143,18 +156,26 @@ void SavedGames::WczytajUsera(int slot) {
   reading.Commit();
 
   // A missing or unreadable value fails the check as a damaged one does.
-  const bool intact = P && B && C && pktC && punkty && vantor &&
-                      Vantor(*punkty, *pktC, {*P, *C, *B}) == *vantor && Plausible({*P, *C, *B});
-  lastLoadDamaged_ = !intact;
-  if (intact) {
-    SavedGame game = GameOf({*P, *C, *B});
+  const bool checked = P && B && C && pktC && punkty && vantor &&
+                       Vantor(*punkty, *pktC, {*P, *C, *B}) == *vantor && Plausible({*P, *C, *B});
+  SavedGame game;
+  if (checked) {
+    game = GameOf({*P, *C, *B});
     game.undo.score = *pktC;
     game.score = *punkty;
     game.clock = clock;
     game.level = level;
+  }
+  // A checksum made to fit edited values does not make them possible.
+  const bool intact = checked && InReach(game);
+  lastLoadDamaged_ = !intact;
+  if (intact) {
     session_.ResumeSavedGame(game);
   } else {
-    session_.ResumeUnreadableGame(pktC.value_or(session_.state().Cofnij.score), clock);
+    // A clock no game can show does not run either.
+    const bool clockInReach = clock >= 0 && clock <= kTrainingSeconds;
+    session_.ResumeUnreadableGame(pktC.value_or(session_.state().Cofnij.score),
+                                  clockInReach ? clock : 0);
   }
 }
 
@@ -189,6 +210,7 @@ void SavedGames::NewPlayer(int slot) {
   ZapiszUsera(slot);
   scores_.StoreTable();
   saving.Commit();
+  if (!store_.InTransaction()) SaveKept();
   session_.NotifyViews();
 }
 

@@ -5,6 +5,8 @@
 // name (UserSkinName, UserBallsName) beside the positions older stores hold.
 #pragma once
 
+#include "saved_game.h"
+
 namespace orbelia {
 
 class GameSession;
@@ -19,10 +21,13 @@ class SavedGames {
   SavedGames(GameSession& session, UserStore& store, ScoreList& scores, LookChoice& look);
 
   // Saves the game of `slot`; nothing for the guest. Stops the game's timers; the next load
-  // starts those the saved game asks for.
+  // starts those the saved game asks for. Throws StoreError when the store refuses.
   void ZapiszUsera(int slot);
   // Loads the player of slot 1..4, or sets the player up as new when the slot's key is missing.
+  // A player whose last save the store refused goes on with the game the save was given.
   void WczytajUsera(int slot);
+  // A save made inside the caller's transaction is in the file now that it has committed.
+  void SaveKept() { unsavedSlot_ = 0; }
   // The last load found the saved game damaged (its checksum did not match).
   bool lastLoadDamaged() const { return lastLoadDamaged_; }
 
@@ -36,6 +41,10 @@ class SavedGames {
   LookChoice& look_;
   int defaultSkin_ = 0;
   bool lastLoadDamaged_ = false;
+  // The slot whose last save has not reached the file (0: none), and the game it was given:
+  // newer than what the store holds for that player.
+  int unsavedSlot_ = 0;
+  SavedGame unsavedGame_;
 };
 
 }  // namespace orbelia

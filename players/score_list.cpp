@@ -5,6 +5,7 @@
 
 #include "game.h"
 #include "store_layout.h"
+#include "store_trouble.h"
 #include "upload_record.h"
 #include "user_store.h"
 
@@ -31,7 +32,8 @@ std::string ReadText(StoreKey& key, const std::string& name) {
 
 }  // namespace
 
-ScoreList::ScoreList(Game& game, UserStore& store) : game_(game), store_(store) {
+ScoreList::ScoreList(Game& game, UserStore& store, StoreTrouble& trouble)
+    : game_(game), store_(store), trouble_(trouble) {
   for (int r = 1; r <= ScoreTable::kRows; ++r) {
     ScoreListRow& shown = shownRow(r);
     shown.rank = std::to_string(r);
@@ -60,10 +62,10 @@ void ScoreList::Kursor_Na_Wynik() {
       if (!online_) onlineLabel_ = game_.messages().Text(3) + " ???";
       // The label stays as it is: only a mode button shows or hides it.
       mode_ = ListMode::ALL;
-      FillAll();
+      trouble_.Attempt([&] { FillAll(); });
     }
   } else if (mode_ == ListMode::ALL) {
-    FillAll();
+    trouble_.Attempt([&] { FillAll(); });
   } else {
     FillOne();
   }
@@ -101,7 +103,7 @@ void ScoreList::FillAll() {
   const auto shownScore = [&](int r) { return ParseScore(shownRow(r).score); };
 
   // One read of the whole store: another program's save is seen whole or not at all.
-  StoreTransaction reading(store_);
+  StoreTransaction reading(store_, StoreTransaction::kReading);
   for (int slot = 1; slot <= 5; ++slot) {
     std::optional<StoreKey> key = store_.OpenKey(PlayerKey(slot), false);
     if (!key || !key->ValueExists("N1")) continue;
@@ -145,10 +147,13 @@ void ScoreList::Zapisz_Wynik() {
   const std::string date = today ? today() : LocalDate();
   const int row = grid_.Record(s.LastScore, date, s.ColorCount);
   recordedRow_ = row;
-  StoreTransaction saving(store_);
-  StoreTable();
-  if (row == 1) StoreRecord(s.LastScore);
-  saving.Commit();
+  // The game ends and the next one starts whether or not the store takes the result.
+  trouble_.Attempt([&] {
+    StoreTransaction saving(store_);
+    StoreTable();
+    if (row == 1) StoreRecord(s.LastScore);
+    saving.Commit();
+  });
 }
 
 int32_t ScoreList::BestResult() const {
@@ -201,7 +206,7 @@ void ScoreList::BtnListClick(int tag) {
 void ScoreList::KasujWszystkieWyniki1Click() {
   if (confirm && !confirm(game_.messages().Text(14))) return;
   grid_ = ScoreTable();
-  StoreTable();
+  trouble_.Attempt([&] { StoreTable(); });
   Kursor_Na_Wynik();
   PokazListe();
 }
@@ -209,7 +214,7 @@ void ScoreList::KasujWszystkieWyniki1Click() {
 void ScoreList::WyborMenuKasuj(int colorCount) {
   if (confirm && !confirm(game_.messages().Text(15) + std::to_string(colorCount))) return;
   grid_.ClearLevel(colorCount);
-  StoreTable();
+  trouble_.Attempt([&] { StoreTable(); });
   Kursor_Na_Wynik();
   PokazListe();
 }

@@ -15,6 +15,7 @@
 namespace orbelia {
 
 class Game;
+class StoreTrouble;
 class UserStore;
 
 enum class ListMode { Online = 1, ALL = 2, One = 3 };  // the mode buttons' Tags
@@ -57,7 +58,8 @@ class OnlineList {
 class ScoreList : public ScoreTables {
  public:
   // The game and the store must outlive the list.
-  ScoreList(Game& game, UserStore& store);
+  // A store that fails leaves the list as it is in memory and tells `trouble`.
+  ScoreList(Game& game, UserStore& store, StoreTrouble& trouble);
 
   void PlugPlayers(ScoreListPlayers* players) { players_ = players; }
   void PlugOnline(OnlineList* online) { online_ = online; }
@@ -117,6 +119,7 @@ class ScoreList : public ScoreTables {
 
   Game& game_;
   UserStore& store_;
+  StoreTrouble& trouble_;
   ScoreListPlayers* players_ = nullptr;
   OnlineList* online_ = nullptr;
   ScoreTable grid_;

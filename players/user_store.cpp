@@ -32,6 +32,35 @@ bool IsDamageCode(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// The failure behind an SQLite result code and the system's error number.
+StoreFailure FailureOf(int rc, int system_errno) {
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return StoreFailure::kNoRights;
+    case SQLITE_FULL:
+      return StoreFailure::kDiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreFailure::kBusy;
+    default:
+      break;
+  }
+  switch (system_errno) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return StoreFailure::kNoRights;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return StoreFailure::kDiskFull;
+    default:
+      return StoreFailure::kOther;
+  }
+}
+
 const char* const kTypeString = "string";
 const char* const kTypeInteger = "integer";
 
@@ -65,7 +94,8 @@ class FolderLock {
       if (errno != EWOULDBLOCK && errno != EINTR) break;  // no locks here: go on without
       if (std::chrono::steady_clock::now() >= give_up) {
         ::close(fd_);
-        throw StoreError("another program keeps the folder " + folder.string() + " locked");
+        throw StoreError("another program keeps the folder " + folder.string() + " locked",
+                         StoreFailure::kBusy);
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -201,7 +231,10 @@ UserStore::UserStore() {
   }
 }
 
-UserStore::UserStore(const fs::path& file) {
+UserStore::UserStore(const fs::path& file) : UserStore(file, kBusyTimeout) {}
+
+UserStore::UserStore(const fs::path& file, std::chrono::milliseconds patience)
+    : patience_(patience) {
   try {
     OpenFile(file);
   } catch (...) {
@@ -222,9 +255,10 @@ void UserStore::OpenFile(const fs::path& file) {
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (error) {
-    throw StoreError("cannot create the folder of " + file.string() + ": " + error.message());
+    throw StoreError("cannot create the folder of " + file.string() + ": " + error.message(),
+                     FailureOf(SQLITE_CANTOPEN, error.value()));
   }
-  const FolderLock lock(file.has_parent_path() ? file.parent_path() : fs::path("."), kBusyTimeout);
+  const FolderLock lock(file.has_parent_path() ? file.parent_path() : fs::path("."), patience_);
   std::optional<std::string> problem;
   try {
     Connect(file.string(), false);
@@ -261,11 +295,12 @@ void UserStore::Connect(const std::string& target, bool in_memory) {
   if (rc != SQLITE_OK) {
     std::string message = "cannot open the store " + target + ": " +
                           (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    const StoreFailure failure = FailureOf(rc, db_ != nullptr ? sqlite3_system_errno(db_) : 0);
     Disconnect();
-    throw StoreError(message);
+    throw StoreError(message, failure);
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, static_cast<int>(kBusyTimeout.count()));
+  sqlite3_busy_timeout(db_, static_cast<int>(patience_.count()));
   if (in_memory) return;
   try {
     // Reads every page: a truncated or garbled file shows here, before anything is written.
@@ -404,7 +439,9 @@ void UserStore::Exec(const char* sql) {
 }
 
 void UserStore::Fail(std::string_view what) const {
-  throw StoreError(std::string(what) + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : "closed"));
+  if (db_ == nullptr) throw StoreError(std::string(what) + ": closed");
+  throw StoreError(std::string(what) + ": " + sqlite3_errmsg(db_),
+                   FailureOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_)));
 }
 
 bool UserStore::CreateKey(const std::string& canonical) {
@@ -553,6 +590,12 @@ bool StoreKey::DeleteValue(std::string_view name) {
 
 StoreTransaction::StoreTransaction(UserStore& store) : store_(store), level_(store.depth_ + 1) {
   store_.Exec(level_ == 1 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+  store_.depth_ = level_;
+}
+
+StoreTransaction::StoreTransaction(UserStore& store, Reading)
+    : store_(store), level_(store.depth_ + 1) {
+  store_.Exec(level_ == 1 ? "BEGIN DEFERRED" : "SAVEPOINT nested");
   store_.depth_ = level_;
 }
 

@@ -32,10 +32,23 @@ struct sqlite3_stmt;
 
 namespace orbelia {
 
+// Why the store could not do its work, as far as the player can do something about it.
+enum class StoreFailure {
+  kNoRights,  // the file or its folder may not be written (or read)
+  kDiskFull,  // no room left for the file
+  kBusy,      // another program held the file longer than kBusyTimeout
+  kOther,
+};
+
 // A failure of the store itself (cannot open the file, disk full, no rights, busy too long).
 class StoreError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StoreError(const std::string& what, StoreFailure failure = StoreFailure::kOther)
+      : std::runtime_error(what), failure_(failure) {}
+  StoreFailure failure() const { return failure_; }
+
+ private:
+  StoreFailure failure_;
 };
 
 // An integer or boolean read of a value that is missing or is not a number.
@@ -82,6 +95,8 @@ class UserStore {
   // its folder, a folder in its place, busy for longer than kBusyTimeout); the file stays as it
   // was, and the program may go on with a store in memory.
   explicit UserStore(const std::filesystem::path& file);
+  // The same, waiting `patience` instead of kBusyTimeout for another program (tests).
+  UserStore(const std::filesystem::path& file, std::chrono::milliseconds patience);
   ~UserStore();
   UserStore(const UserStore&) = delete;
   UserStore& operator=(const UserStore&) = delete;
@@ -97,6 +112,8 @@ class UserStore {
   // key is always returned; without it a missing key gives nothing.
   std::optional<StoreKey> OpenKey(std::string_view path, bool can_create);
   bool KeyExists(std::string_view path);
+  // Whether a StoreTransaction scope is open: what is written now is not in the file yet.
+  bool InTransaction() const { return depth_ > 0; }
   // Deletes the key, the keys below it and all their values; false when the key did not exist.
   bool DeleteKey(std::string_view path);
 
@@ -119,6 +136,7 @@ class UserStore {
 
   sqlite3* db_ = nullptr;
   Statements* statements_ = nullptr;
+  std::chrono::milliseconds patience_ = kBusyTimeout;
   int depth_ = 0;  // open StoreTransaction scopes
   std::optional<DamageReport> damage_;
   bool memory_only_ = false;
@@ -170,7 +188,12 @@ class StoreKey {
 // StoreError.
 class StoreTransaction {
  public:
+  // A scope for a group of reads only: it waits for no lock, and the write-ahead journal gives
+  // it the store as it was before any save still under way.
+  enum Reading { kReading };
+
   explicit StoreTransaction(UserStore& store);
+  StoreTransaction(UserStore& store, Reading);
   ~StoreTransaction();
   StoreTransaction(const StoreTransaction&) = delete;
   StoreTransaction& operator=(const StoreTransaction&) = delete;

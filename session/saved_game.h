@@ -25,4 +25,9 @@ struct SavedGame {
   bool operator==(const SavedGame&) const = default;
 };
 
+// Whether a game could have come to this: colours the pictures have, scores and clocks within
+// the rules' bounds, a panel (and the undo's copy of it) that the bonuses can hold. A saved game
+// that is not is damaged, whatever its checksum says.
+bool InReach(const SavedGame& game);
+
 }  // namespace orbelia

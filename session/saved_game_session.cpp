@@ -17,6 +17,22 @@ void DropMotion(GameState& s) {
 
 }  // namespace
 
+bool InReach(const SavedGame& g) {
+  const auto colour = [](uint8_t c) { return c <= kBlack; };
+  const auto score = [](int32_t v) { return v >= 0 && v <= kMaxScore; };
+  for (int i = 1; i <= kCellCount; ++i) {
+    if (!colour(g.board[i]) || !colour(g.undo.bytes[i])) return false;
+  }
+  BonusSlots undoSlots{};
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (!colour(g.announced[slot]) || !colour(g.undo.bytes[kCellCount + slot])) return false;
+  }
+  for (int i = 1; i <= 10; ++i) undoSlots[i] = g.undo.bytes[kCellCount + 3 + i];
+  return BonusPanel::SlotsInReach(g.bonuses) && BonusPanel::SlotsInReach(undoSlots) &&
+         score(g.score) && score(g.undo.score) && g.clock >= 0 && g.clock <= kTrainingSeconds &&
+         (!g.level || (*g.level >= 0 && *g.level <= 2));
+}
+
 SavedGame GameSession::SuspendForSave() {
   GameState& s = game_.state;
   for (TimerState* t : {&s.TimerRuch, &s.TimerBonusX3, &s.TimerBonusOOOO, &s.TimerZnik,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "players_fixture.h"
@@ -218,6 +219,69 @@ TEST_F(SavedGameTest, AnEditedSaveWithAMatchingChecksumStillCannotPlaceUnknownCo
   games().WczytajUsera(1);
   EXPECT_TRUE(games().lastLoadDamaged());
   for (int i = 1; i <= kCellCount; ++i) EXPECT_LE(state().BoardGrid[i].color, kBlack);
+}
+
+TEST_F(SavedGameTest, AnEditedSaveWithAMatchingChecksumCannotResumeValuesNoGameReaches) {
+  roster().FormCreate("PLK");
+  // The stored values of a save, edited and closed by a checksum that fits them.
+  struct Values {
+    std::string P, C, B;
+    int32_t score, undoScore;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Values&, StoreKey&)> edit;
+  };
+  const auto slot = [](int i) { return size_t(2 + i); };  // bonus slot i in SaveB
+  const auto undoSlot = [](int i) { return size_t(kCellCount + 3 + i - 1); };
+  const Case cases[] = {
+      {"x3 countdown past its length",
+       [&](Values& v, StoreKey&) { v.B[slot(7)] = EncodeSmall(kX3Seconds + 11); }},
+      {"four-ball countdown past its length",
+       [&](Values& v, StoreKey&) { v.B[slot(8)] = EncodeSmall(kFourBallSeconds + 1); }},
+      {"black-ball countdown past its length",
+       [&](Values& v, StoreKey&) { v.B[slot(9)] = EncodeSmall(kBlackBallSeconds + 1); }},
+      {"random bonus held twice", [&](Values& v, StoreKey&) { v.B[slot(1)] = EncodeSmall(2); }},
+      {"two moves in no state of theirs",
+       [&](Values& v, StoreKey&) { v.B[slot(3)] = EncodeSmall(5); }},
+      {"colour removal of the black joker",
+       [&](Values& v, StoreKey&) { v.B[slot(5)] = EncodeSmall(kBlack); }},
+      {"super bonus held twice", [&](Values& v, StoreKey&) { v.B[slot(10)] = EncodeSmall(2); }},
+      {"undo's x3 countdown past its length",
+       [&](Values& v, StoreKey&) { v.C[undoSlot(7)] = EncodeSmall(kX3Seconds + 1); }},
+      {"undo's two moves in no state of theirs",
+       [&](Values& v, StoreKey&) { v.C[undoSlot(3)] = EncodeSmall(7); }},
+      {"score above the highest", [](Values& v, StoreKey&) { v.score = kMaxScore + 1; }},
+      {"score below zero", [](Values& v, StoreKey&) { v.score = -5; }},
+      {"undo's score below zero", [](Values& v, StoreKey&) { v.undoScore = -1; }},
+      {"clock past the Training clock",
+       [](Values&, StoreKey& k) { k.WriteInteger("TB1", kTrainingSeconds + 1); }},
+  };
+  for (const Case& c : cases) {
+    Lay("1234512345");
+    session.game().SetScore(700);
+    games().ZapiszUsera(1);
+    StoreKey key = Key(1);
+    Values v{*CodesOfStoredText(key.ReadString("SaveP")),
+             *CodesOfStoredText(key.ReadString("SaveC")),
+             *CodesOfStoredText(key.ReadString("SaveB")), key.ReadInteger("Punkty"),
+             key.ReadInteger("PktC")};
+    c.edit(v, key);
+    key.WriteString("SaveP", StoredText(v.P));
+    key.WriteString("SaveC", StoredText(v.C));
+    key.WriteString("SaveB", StoredText(v.B));
+    key.WriteInteger("Punkty", v.score);
+    key.WriteInteger("PktC", v.undoScore);
+    key.WriteInteger("Vantor", Vantor(v.score, v.undoScore, {v.P, v.C, v.B}));
+
+    games().WczytajUsera(1);
+    EXPECT_TRUE(games().lastLoadDamaged()) << c.what;
+    EXPECT_EQ(state().score(), 0) << c.what;
+    EXPECT_EQ(Balls(), 3) << c.what;
+    EXPECT_FALSE(state().Bonus4.enabled || state().Bonus6.enabled || state().Bonus8.enabled)
+        << c.what;
+    EXPECT_LE(state().TimerTrening.Tag, kTrainingSeconds) << c.what;
+  }
 }
 
 TEST_F(SavedGameTest, TheStoredTextsAreTheCodesOfTheNumbers) {
