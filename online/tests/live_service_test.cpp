@@ -174,6 +174,18 @@ TEST_F(LiveServiceTest, UploadThenFetchShowsTheNameWhole) {
   EXPECT_EQ(players.scores().shownRow(2).name, kNoResult);
 }
 
+// The service takes ten uploads a minute from one sender; the player is told of the eleventh
+// as of any upload that did not go through.
+TEST_F(LiveServiceTest, AnUploadTheServiceRefusesAsTooManyIsAnUploadError) {
+  StartService();
+  session.game().state.LastScore = 1200;
+  players.scores().Zapisz_Wynik();
+  for (int i = 0; i < 11; ++i) online->BtnSendScoreClick();
+  ASSERT_EQ(boxes.size(), 11u);
+  EXPECT_EQ(boxes[9], "Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
+  EXPECT_EQ(boxes[10], "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
+}
+
 TEST_F(LiveServiceTest, AServiceThatIsDownFallsBackToAll) {
   online->SetServiceBase("http://127.0.0.1:1");
   players.scores().BtnListClick(static_cast<int>(ListMode::Online));
