@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     orbelia::scores::ScoreService service(*store);
     const int bound = service.Bind(host, port);
     if (bound < 0) {
-      std::cerr << "orbelia-scores: cannot listen on " << listen << "\n";
+      std::cerr << "orbelia-scores: cannot listen on " << listen << ": " << service.BindError()
+                << "\n";
       return 1;
     }
     std::thread watcher([&] {

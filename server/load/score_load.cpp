@@ -1,7 +1,12 @@
 // orbelia-scores-load: seeds a store with scores, serves it on a loopback port in this process
 // and lets client threads send mixed requests, up to a number or a time; prints throughput and
 // latency per kind of request, then times the parts of a score list request on their own.
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,15 +42,18 @@ struct Options {
   int listPercent = 80;
   int uploadPercent = 15;  // the rest are world list pages
   bool postgres = false;
+  int slow = 0;  // connections that trickle a request during the run
 };
 
 constexpr const char* kUsage =
     "Usage: orbelia-scores-load [--threads N] [--requests N] [--seconds N] [--seed N]\n"
-    "                           [--mix LIST/UPLOAD] [--postgres]\n"
+    "                           [--mix LIST/UPLOAD] [--postgres] [--slow N]\n"
     "Serve a fresh store of N seeded scores on loopback and send it mixed requests (by default\n"
     "80% score lists, 15% uploads, the rest world list pages) until N requests are sent or N\n"
     "seconds have passed. Prints requests/s and p50/p99 latency per kind of request. The store\n"
-    "is a temporary SQLite file, or with --postgres a throwaway PostgreSQL cluster.\n";
+    "is a temporary SQLite file, or with --postgres a throwaway PostgreSQL cluster. With --slow\n"
+    "N, N more connections from other loopback addresses each send a request one byte every\n"
+    "3 s the whole run, reconnecting when the service closes them.\n";
 
 bool ReadOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -69,13 +77,15 @@ bool ReadOptions(int argc, char** argv, Options& options) {
                   : arg == "--requests" ? &options.requests
                   : arg == "--seconds"  ? &options.seconds
                   : arg == "--seed"     ? &options.seed
+                  : arg == "--slow"     ? &options.slow
                                         : nullptr;
     if (target == nullptr) return false;
     *target = std::atoi(argv[++i]);
   }
   return options.threads > 0 && options.threads <= 256 && options.requests > 0 &&
-         options.seconds > 0 && options.seed >= 0 && options.listPercent >= 0 &&
-         options.uploadPercent >= 0 && options.listPercent + options.uploadPercent <= 100;
+         options.seconds > 0 && options.seed >= 0 && options.slow >= 0 && options.slow <= 60000 &&
+         options.listPercent >= 0 && options.uploadPercent >= 0 &&
+         options.listPercent + options.uploadPercent <= 100;
 }
 
 std::string UploadBody(std::mt19937& random, int thread) {
@@ -147,13 +157,96 @@ void PrintListParts(ScoreStore& store) {
 struct RunFigures {
   std::vector<double> latencies[kKinds];  // milliseconds, sorted
   double seconds = 0;
-  int failed = 0;
+  int failed = 0;      // answered with a status other than 200
+  int unanswered = 0;  // reset, refused or timed out
+};
+
+// Connections that send a request so slowly that it never ends, each from a loopback address of
+// its own group (an address holds a few of them, as a crowd of clients would).
+class SlowClients {
+ public:
+  SlowClients(int count, int port) : port_(port), sockets_(count, -1) {
+    for (int i = 0; i < count; ++i) Open(i);
+    thread_ = std::thread([this] { Trickle(); });
+  }
+  ~SlowClients() {
+    stop_ = true;
+    thread_.join();
+    for (int sock : sockets_) {
+      if (sock >= 0) close(sock);
+    }
+  }
+  int OpenCount() const {
+    int open = 0;
+    for (int sock : sockets_) open += sock >= 0;
+    return open;
+  }
+  int Reopened() const { return reopened_; }
+
+ private:
+  static constexpr int kPerAddress = 4;
+
+  void Open(int i) {
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    if (sock < 0) return;
+    const int group = i / kPerAddress;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr =
+        htonl((127u << 24) | (1u << 16) | ((group / 250) << 8) | (group % 250 + 1));
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(static_cast<uint16_t>(port_));
+    remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const std::string start = "GET /Score/getScore.php?level=0 HTTP/1.1\r\nHost: load\r\nX-Slow: ";
+    if (bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(sock, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0 ||
+        send(sock, start.data(), start.size(), MSG_NOSIGNAL) < 0) {
+      close(sock);
+      return;
+    }
+    sockets_[i] = sock;
+  }
+
+  // One byte per connection every 3 s; a connection the service has closed is opened again.
+  void Trickle() {
+    auto next = Clock::now();
+    while (!stop_) {
+      if (Clock::now() < next) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        continue;
+      }
+      next += std::chrono::seconds(3);
+      for (size_t i = 0; i < sockets_.size() && !stop_; ++i) {
+        int& sock = sockets_[i];
+        if (sock >= 0) {
+          pollfd closed{sock, POLLIN, 0};
+          char byte = 'x';
+          if (poll(&closed, 1, 0) != 0 || send(sock, &byte, 1, MSG_NOSIGNAL) != 1) {
+            close(sock);
+            sock = -1;
+          }
+        }
+        if (sock < 0) {
+          Open(static_cast<int>(i));
+          ++reopened_;
+        }
+      }
+    }
+  }
+
+  int port_;
+  std::vector<int> sockets_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> reopened_{0};
+  std::thread thread_;
 };
 
 RunFigures Drive(const Options& options, int port) {
   RunFigures figures;
   std::atomic<int> next{0};
   std::atomic<int> failed{0};
+  std::atomic<int> unanswered{0};
   std::mutex merge;
   const auto start = Clock::now();
   const auto deadline = start + std::chrono::seconds(options.seconds);
@@ -188,7 +281,11 @@ RunFigures Drive(const Options& options, int port) {
         }();
         mine[kind].push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-        if (!res || res->status != 200) ++failed;
+        if (!res) {
+          ++unanswered;
+        } else if (res->status != 200) {
+          ++failed;
+        }
       }
       std::lock_guard lock(merge);
       for (int k = 0; k < kKinds; ++k) {
@@ -199,6 +296,7 @@ RunFigures Drive(const Options& options, int port) {
   for (auto& c : clients) c.join();
   figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   figures.failed = failed;
+  figures.unanswered = unanswered;
   for (auto& list : figures.latencies) std::sort(list.begin(), list.end());
   return figures;
 }
@@ -209,9 +307,9 @@ void PrintRun(const Options& options, const RunFigures& figures) {
   std::sort(all.begin(), all.end());
   std::printf(
       "%zu requests from %d threads in %.2f s: %.0f requests/s, p50 %.2f ms, p99 %.2f ms;"
-      " failed %d\n",
+      " unanswered (reset, refused, timed out) %d, failed %d\n",
       all.size(), options.threads, figures.seconds, all.size() / figures.seconds,
-      Percentile(all, 0.50), Percentile(all, 0.99), figures.failed);
+      Percentile(all, 0.50), Percentile(all, 0.99), figures.unanswered, figures.failed);
   for (int k = 0; k < kKinds; ++k) {
     const auto& list = figures.latencies[k];
     if (list.empty()) continue;
@@ -228,6 +326,12 @@ int main(int argc, char** argv) {
   if (!ReadOptions(argc, argv, options)) {
     std::cerr << "orbelia-scores-load: bad arguments\n" << kUsage;
     return 2;
+  }
+  // Each slow connection takes a descriptor here and one in the service of this process.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
   }
   const auto db = std::filesystem::temp_directory_path() /
                   ("orbelia-scores-load-" + std::to_string(getpid()) + ".sqlite");
@@ -251,17 +355,32 @@ int main(int argc, char** argv) {
                 options.postgres ? "PostgreSQL" : "SQLite", options.seed,
                 std::chrono::duration<double>(Clock::now() - seedStart).count());
 
-    ScoreService service(*store);
+    // The load comes from one address and a few machine ids: uploads must not be limited.
+    ServiceLimits limits;
+    limits.uploadsPerMinute = 0;
+    ScoreService service(*store, {}, limits);
     const int port = service.Bind("127.0.0.1", 0);
     if (port <= 0) {
       std::cerr << "orbelia-scores-load: cannot listen\n";
       return 1;
     }
     std::thread server([&] { service.Run(); });
+    std::unique_ptr<SlowClients> slow;
+    if (options.slow > 0) {
+      slow = std::make_unique<SlowClients>(options.slow, port);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      std::printf("slow connections: %d asked, %d open at the start\n", options.slow,
+                  slow->OpenCount());
+    }
     const RunFigures figures = Drive(options, port);
+    if (slow) {
+      std::printf("slow connections: %d open at the end, %d reopened during the run\n",
+                  slow->OpenCount(), slow->Reopened());
+      slow.reset();
+    }
     service.Stop();
     server.join();
-    failures = figures.failed;
+    failures = figures.failed + figures.unanswered;
     PrintRun(options, figures);
     PrintListParts(*store);
   } catch (const std::exception& error) {
