@@ -20,6 +20,11 @@ QString RefusedMoveLine(bool english) {
                  : QString::fromUtf8("Ta kulka nie może tam dojść");
 }
 
+QString CompanionsStayLine(bool english) {
+  return english ? QStringLiteral("Other windows cannot follow")
+                 : QString::fromUtf8("Inne okna gry tu nie podążą");
+}
+
 HintLine::HintLine(QWidget& window) : QWidget(&window) {
   setGeometry(look::kMottoPlace);
   // Only something to read: clicks go to what lies beneath.

@@ -10,6 +10,8 @@ namespace orbelia {
 
 // What the line says while a refused move shows, in Polish or English.
 QString RefusedMoveLine(bool english);
+// What the line says after a drag that the desktop made: the other windows stay behind.
+QString CompanionsStayLine(bool english);
 
 class HintLine : public QWidget {
   Q_OBJECT

@@ -56,6 +56,15 @@ TForm1::TForm1(GameSession& session)
   bonusView_ = new BonusPanelView(this, session_);
   gameOver_ = new GameOverCardView(*this, session_);
   hintLine_ = new HintLine(*this);
+  // Where the desktop drags the window, the player and settings windows cannot come along.
+  companionsStay_ = new QTimer(this);
+  companionsStay_->setSingleShot(true);
+  companionsStay_->setInterval(5000);
+  connect(companionsStay_, &QTimer::timeout, this, &TForm1::ShowNotices);
+  connect(this, &ShapedWindow::DesktopDragStarted, this, [this] {
+    companionsStay_->start();
+    ShowNotices();
+  });
   // Tab starts beside the board, the title buttons come last; the announced balls only show.
   focus_ =
       new KeyFocus(*this, [this] { return board_.top(); },
@@ -171,8 +180,12 @@ void TForm1::ShowNotices() {
   const bool english = helpEnglish_.value_or(HelpWindow::English());
   const QString family = c_.Punkty->font().family();
   gameOver_->Show(board_, english, family);
-  hintLine_->Show(game_.state.Refusal.hintFramesLeft > 0 ? RefusedMoveLine(english) : QString(),
-                  family);
+  QString line;
+  if (game_.state.Refusal.hintFramesLeft > 0)
+    line = RefusedMoveLine(english);
+  else if (companionsStay_->isActive())
+    line = CompanionsStayLine(english);
+  hintLine_->Show(line, family);
 }
 
 bool TForm1::RunFrame() {

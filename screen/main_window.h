@@ -164,6 +164,7 @@ class TForm1 : public ShapedWindow, private SessionView {
   std::optional<bool> helpEnglish_;
   GameOverCardView* gameOver_ = nullptr;
   HintLine* hintLine_ = nullptr;
+  QTimer* companionsStay_ = nullptr;  // runs while the line says the other windows stayed
 };
 
 }  // namespace orbelia

@@ -9,6 +9,7 @@
 #include "app_setup.h"
 #include "command_line.h"
 #include "control_dump.h"
+#include "desktop_platform.h"
 #include "main_window.h"
 #include "program.h"
 #include "skin_messages.h"
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
   }
 
   orbelia::PreferSocketImageTransfer();
+  const bool xwayland = orbelia::PreferXWayland();
   QApplication app(argc, argv);
+  orbelia::ForgetPreferredPlatform(xwayland);
   // Lets the desktop match the windows to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ORBELIA_APP_ID));
   orbelia::Program::Options options;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "data_folders.h"
+#include "desktop_platform.h"
 #include "qt_options.h"
 #include "skin_editor_window.h"
 
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!ReadCommandLine(argc, argv, status)) return status;
 
+  const bool xwayland = orbelia::PreferXWayland();
   QApplication app(argc, argv);
+  orbelia::ForgetPreferredPlatform(xwayland);
   QApplication::setApplicationDisplayName(QStringLiteral("Orbelia - skinmaker 1.0"));
   QGuiApplication::setDesktopFileName(QStringLiteral(ORBELIA_SKINMAKER_ID));
   // Tooltips in the pale yellow of a balloon.

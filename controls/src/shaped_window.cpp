@@ -1,7 +1,9 @@
 #include "controls/shaped_window.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "controls/bit_to_frm.h"
 
@@ -20,6 +22,10 @@ void ShapedWindow::SetBackground(const QImage& picture) {
 
 void ShapedWindow::AddCompanionWindow(QWidget* window) {
   companions_.emplace_back(window);
+}
+
+bool ShapedWindow::PlacesItsOwnWindows() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void ShapedWindow::Reshape() {
@@ -41,10 +47,17 @@ void ShapedWindow::showEvent(QShowEvent* event) {
 
 void ShapedWindow::mousePressEvent(QMouseEvent* event) {
   // Only the background picture drags: a press that a label lets through does not.
-  if (childAt(event->position().toPoint()))
+  if (childAt(event->position().toPoint())) {
     drag_.Cancel();
-  else
-    drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
+    return;
+  }
+  if (event->button() == Qt::LeftButton && Draggable() && !PlacesItsOwnWindows()) {
+    drag_.Cancel();
+    if (windowHandle()) windowHandle()->startSystemMove();
+    emit DesktopDragStarted();
+    return;
+  }
+  drag_.Press(event->button(), event->globalPosition().toPoint(), pos());
 }
 
 void ShapedWindow::mouseMoveEvent(QMouseEvent* event) {

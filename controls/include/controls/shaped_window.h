@@ -1,6 +1,7 @@
 // A frameless window drawn by its background picture: it paints the picture, takes its outline
 // from the picture's transparency when shown, and a press on the picture itself (not on a
-// control) drags it, taking its companion windows along.
+// control) drags it, taking its companion windows along. Where the desktop places the windows
+// itself (Wayland), the desktop moves the window and the companions stay.
 #pragma once
 
 #include <QImage>
@@ -22,6 +23,13 @@ class ShapedWindow : public QWidget {
   const QImage& Background() const { return background_; }
   // Windows that stand over this one and move with it.
   void AddCompanionWindow(QWidget* window);
+
+  // False where the desktop alone places windows: move() is not obeyed there.
+  static bool PlacesItsOwnWindows();
+
+ signals:
+  // A press on the background handed the drag to the desktop: the companions stay where they are.
+  void DesktopDragStarted();
 
  protected:
   // False while the window must keep its rectangle (the main window in full screen).
