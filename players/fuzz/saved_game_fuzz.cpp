@@ -86,6 +86,18 @@ std::string SavedValues(UserStore& store) {
   return out;
 }
 
+// Whatever was stored, the board and the announced balls hold only colours there are pictures
+// for.
+void CheckColours(const GameState& state) {
+  for (int i = 1; i <= kCellCount; ++i) {
+    if (state.BoardGrid[i].color < kEmpty || state.BoardGrid[i].color > kBlack)
+      Fail("a cell of no colour the game draws");
+  }
+  for (const ButtonState* ball : {&state.KNew1, &state.KNew2, &state.KNew3}) {
+    if (ball->Tag < kEmpty || ball->Tag > kBlack) Fail("an announced ball of no colour");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -101,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteValues(key, std::string_view(reinterpret_cast<const char*>(data), size));
   }
   players.games().WczytajUsera(1);
+  CheckColours(session.game().state);
 
   players.games().ZapiszUsera(1);
   const std::string saved = SavedValues(store);
