@@ -172,9 +172,11 @@ void SavedGames::WczytajUsera(int slot) {
   if (intact) {
     session_.ResumeSavedGame(game);
   } else {
-    // A clock no game can show does not run either.
+    // A clock no game can show does not run either, and an undo score no game reaches is not
+    // kept: saved with the next game, it would make that one damaged as well.
     const bool clockInReach = clock >= 0 && clock <= kTrainingSeconds;
-    session_.ResumeUnreadableGame(pktC.value_or(session_.state().Cofnij.score),
+    const bool undoInReach = pktC && *pktC >= 0 && *pktC <= kMaxScore;
+    session_.ResumeUnreadableGame(undoInReach ? *pktC : session_.state().Cofnij.score,
                                   clockInReach ? clock : 0);
   }
 }
