@@ -28,8 +28,9 @@ class ScoreListCache {
   };
 
   ScoreStore& store_;
-  std::mutex mutex_;
+  std::mutex mutex_;  // guards kept_
   std::array<Kept, 3> kept_;
+  std::array<std::mutex, 3> reading_;  // held while a level's list is read from the store
 };
 
 }  // namespace orbelia::scores
