@@ -273,7 +273,7 @@ TEST_F(GameOnWayland, ADragByTheBackgroundSaysTheOtherWindowsStayAndAPressOnACon
   QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, grip);
   QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, grip);
   EXPECT_FALSE(Line()->isHidden());
-  EXPECT_EQ(Line()->Text(), CompanionsStayLine(HelpWindow::English()));
+  EXPECT_EQ(Line()->Text().toStdString(), CompanionsStayLine(HelpWindow::English()).toStdString());
 }
 
 }  // namespace
