@@ -28,11 +28,14 @@ constexpr const char* kUsage =
     "                        string or postgresql:// URI); several services may share it\n"
     "  --listen HOST:PORT    address to listen on (default: 127.0.0.1:8642);\n"
     "                        port 0 takes any free port\n"
+    "  --uploads-per-minute N  uploads each client address and each machine may send\n"
+    "                        in a minute before the rest are refused (default: 10;\n"
+    "                        0: no limit)\n"
     "  --help                display this help and exit\n"
     "\n"
     "Without these options the environment variables ORBELIA_SCORES_LISTEN,\n"
-    "ORBELIA_SCORES_DB and ORBELIA_SCORES_POSTGRES give the same settings (the system\n"
-    "service reads them from its configuration file).\n"
+    "ORBELIA_SCORES_DB, ORBELIA_SCORES_POSTGRES and ORBELIA_SCORES_UPLOADS_PER_MINUTE give\n"
+    "the same settings (the system service reads them from its configuration file).\n"
     "\n"
     "Prints \"listening on HOST:PORT\" once it serves; stops on SIGTERM or SIGINT.\n";
 
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
   std::string database;
   std::string postgres;
   std::string listen;
+  std::string uploadsPerMinute;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string value;
@@ -94,13 +98,17 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--db" || arg == "--postgres" || arg == "--listen") {
+    if (arg == "--db" || arg == "--postgres" || arg == "--listen" ||
+        arg == "--uploads-per-minute") {
       if (!hasValue) {
         if (i + 1 >= argc) UsageError("option '" + arg + "' requires an argument");
         value = argv[++i];
       }
       if (value.empty()) UsageError("option '" + arg + "' needs a non-empty value");
-      (arg == "--db" ? database : arg == "--postgres" ? postgres : listen) = value;
+      (arg == "--db"         ? database
+       : arg == "--postgres" ? postgres
+       : arg == "--listen"   ? listen
+                             : uploadsPerMinute) = value;
       continue;
     }
     UsageError("unrecognized option '" + std::string(argv[i]) + "'");
@@ -109,6 +117,15 @@ int main(int argc, char** argv) {
   // configuration file sets the store and the address without editing its command.
   if (listen.empty()) listen = Environment("ORBELIA_SCORES_LISTEN");
   if (listen.empty()) listen = "127.0.0.1:8642";
+  if (uploadsPerMinute.empty()) uploadsPerMinute = Environment("ORBELIA_SCORES_UPLOADS_PER_MINUTE");
+  orbelia::scores::ServiceLimits limits;
+  if (!uploadsPerMinute.empty()) {
+    if (uploadsPerMinute.size() > 6 ||
+        uploadsPerMinute.find_first_not_of("0123456789") != std::string::npos) {
+      UsageError("invalid number of uploads per minute '" + uploadsPerMinute + "'");
+    }
+    limits.uploadsPerMinute = std::stoi(uploadsPerMinute);
+  }
   if (database.empty() && postgres.empty()) {
     database = Environment("ORBELIA_SCORES_DB");
     postgres = Environment("ORBELIA_SCORES_POSTGRES");
@@ -139,7 +156,7 @@ int main(int argc, char** argv) {
     } else {
       store = std::make_unique<orbelia::scores::PostgresScoreStore>(postgres);
     }
-    orbelia::scores::ScoreService service(*store);
+    orbelia::scores::ScoreService service(*store, {}, limits);
     const int bound = service.Bind(host, port);
     if (bound < 0) {
       std::cerr << "orbelia-scores: cannot listen on " << listen << ": " << service.BindError()

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "postgres_score_store.h"
 #include "store_kinds.h"
+#include "upload_text.h"
 
 namespace {
 
@@ -47,7 +49,9 @@ TEST(ScoresProgram, HelpAndWrongOptions) {
 
   for (const char* wrong :
        {"--bogus", "--db", "--listen nowhere", "--listen 127.0.0.1:70000", "extra", "--postgres",
-        "--postgres=", "--db a.sqlite --postgres dbname=x", "--postgres dbname=x --db=a.sqlite"}) {
+        "--postgres=", "--db a.sqlite --postgres dbname=x", "--postgres dbname=x --db=a.sqlite",
+        "--uploads-per-minute", "--uploads-per-minute=x", "--uploads-per-minute -1",
+        "--uploads-per-minute=1234567"}) {
     const auto run = RunToEnd(wrong);
     EXPECT_EQ(run.exitCode, 2) << wrong;
     EXPECT_NE(run.out.find("orbelia-scores: "), std::string::npos) << wrong;
@@ -57,8 +61,9 @@ TEST(ScoresProgram, HelpAndWrongOptions) {
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
 // Starts the program with the arguments and, on top of this environment, the variables; reads
-// its port, fetches the list once and stops it with SIGTERM.
-void ServeOnceAndStop(const std::vector<std::string>& args, const Variables& variables = {}) {
+// its port, fetches the list once, runs `alsoCheck` and stops it with SIGTERM.
+void ServeOnceAndStop(const std::vector<std::string>& args, const Variables& variables = {},
+                      const std::function<void(httplib::Client&)>& alsoCheck = {}) {
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   const pid_t child = fork();
@@ -95,6 +100,7 @@ void ServeOnceAndStop(const std::vector<std::string>& args, const Variables& var
   const auto res = client.Get("/Score/getScore.php?level=0&m=ABCD");
   ASSERT_TRUE(res);
   EXPECT_EQ(res->body, "1\r\n");
+  if (alsoCheck) alsoCheck(client);
 
   kill(child, SIGTERM);
   int status = 0;
@@ -118,6 +124,39 @@ TEST(ScoresProgram, ReportsItsPortServesAndStopsOnSigterm) {
   ServeOnceAndStop({"--db", db.string(), "--listen=127.0.0.1:0"});
   EXPECT_TRUE(std::filesystem::exists(db));
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+TEST(ScoresProgram, TheUploadLimitIsASettingOfTheCommandLineOrTheEnvironment) {
+  const auto db = std::filesystem::temp_directory_path() /
+                  ("orbelia-scores-uploads-" + std::to_string(getpid()) + ".sqlite");
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    Variables variables;
+    int allowed;
+  } cases[] = {
+      {"by default ten", {}, {}, 10},
+      {"two on the command line",
+       {"--uploads-per-minute", "2"},
+       {{"ORBELIA_SCORES_UPLOADS_PER_MINUTE", "5"}},
+       2},
+      {"one from the environment", {}, {{"ORBELIA_SCORES_UPLOADS_PER_MINUTE", "1"}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = {"--db", db.string(), "--listen=127.0.0.1:0"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ServeOnceAndStop(args, c.variables, [&](httplib::Client& client) {
+      for (int i = 0; i <= c.allowed; ++i) {
+        const auto res = client.Post("/Score/setScore.php",
+                                     orbelia::scores::testing::FormOf({.score = 100 + i}, "M"),
+                                     "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, i < c.allowed ? 200 : 429) << i;
+      }
+    });
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+  }
 }
 
 // The system service gives its settings as environment variables from a configuration file;
