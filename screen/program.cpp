@@ -14,6 +14,7 @@
 
 #include "about_window.h"
 #include "app_setup.h"
+#include "ball_set_icon.h"
 #include "ball_sets.h"
 #include "builtin_look.h"
 #include "country_flags.h"
@@ -167,7 +168,7 @@ Program::Program(Options options) {
   frmSet_->SkinList()->setCurrentIndex(-1);
   ballSets_ = std::make_unique<BallSetList>(form1_->ImageStart());
   for (const BallSetEntry& e : ballSets_->Entries())
-    frmSet_->BallsList()->addItem(QIcon(QPixmap::fromImage(e.preview)), e.name, e.choice);
+    frmSet_->BallsList()->addItem(BallSetIcon(e), e.name, e.choice);
   frmSet_->BallsList()->setCurrentIndex(0);
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)

@@ -27,16 +27,30 @@ std::string Describe(const QString& path, const char* reason) {
 
 }  // namespace
 
-QImage ReadBallStrip(const QString& path) {
-  QImageReader reader(path, "png");
+namespace {
+
+QImageReader& OpenBallStrip(QImageReader& reader, const QString& path) {
+  reader.setFileName(path);
+  reader.setFormat("png");
   // Only PNG: a JPEG or anything else named *.png is not a ball set.
   reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(kAllocationLimitMb);
   if (!reader.canRead()) throw BallSetError(Describe(path, "cannot be read as a PNG picture"));
-  const QSize declared = reader.size();
-  if (!FitsBetween(declared, kBallStripSize, kLargestBallStrip))
+  if (!FitsBetween(reader.size(), kBallStripSize, kLargestBallStrip))
     throw BallSetError(Describe(path, "not a ball strip of nine 45 x 45 pictures"));
-  QImage strip = reader.read();
+  return reader;
+}
+
+}  // namespace
+
+void CheckBallStripHeader(const QString& path) {
+  QImageReader reader;
+  OpenBallStrip(reader, path);
+}
+
+QImage ReadBallStrip(const QString& path) {
+  QImageReader reader;
+  QImage strip = OpenBallStrip(reader, path).read();
   if (strip.isNull()) throw BallSetError(Describe(path, "the PNG picture is damaged"));
   return strip;
 }
@@ -55,20 +69,28 @@ QImage BallSetPreview(const QImage& strip) {
   return row.scaled(kBallSetPreviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage BallSetPreviewOf(const BallSetEntry& entry) {
+  if (entry.choice == kBuiltInBallSet) return BallSetPreview(entry.builtInStrip);
+  try {
+    return BallSetPreview(ReadBallStrip(entry.choice));
+  } catch (const BallSetError&) {
+    return {};  // gone or damaged since the list was read: choosing it says why
+  }
+}
+
 QStringList BallSetFolders() {
   return {ShippedDataFolder(QStringLiteral("Balls")), PlayerDataFolder(QStringLiteral("Balls"))};
 }
 
 BallSetList::BallSetList(const QImage& builtInStrip, const QStringList& folders) {
   if (FitsBetween(builtInStrip.size(), kBallStripSize, kLargestBallStrip))
-    entries_.push_back({kBuiltInBallSet, kBuiltInBallSet, BallSetPreview(builtInStrip)});
+    entries_.push_back({kBuiltInBallSet, kBuiltInBallSet, builtInStrip});
   for (const QString& folder : folders) {
     const QDir dir(folder, QStringLiteral("*.png"), QDir::Name, QDir::Files | QDir::Readable);
     for (const QFileInfo& file : dir.entryInfoList()) {
       try {
-        const QImage strip = ReadBallStrip(file.filePath());
-        entries_.push_back(
-            {file.completeBaseName(), file.absoluteFilePath(), BallSetPreview(strip)});
+        CheckBallStripHeader(file.filePath());
+        entries_.push_back({file.completeBaseName(), file.absoluteFilePath(), QImage()});
       } catch (const BallSetError&) {
         // Not a ball set: the list simply goes without it.
       }

@@ -34,9 +34,13 @@ class BallSetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The strip of a ball set file, read as PNG only. Throws BallSetError when the file cannot be
-// opened, is not a whole PNG picture, or is smaller than kBallStripSize or larger than
-// kLargestBallStrip.
+// Whether a file can be a ball set, from its PNG header alone: throws BallSetError when it cannot
+// be opened as PNG or declares a size smaller than kBallStripSize or larger than
+// kLargestBallStrip. Nothing is decoded.
+void CheckBallStripHeader(const QString& path);
+
+// The strip of a ball set file, read as PNG only. Throws BallSetError as CheckBallStripHeader
+// does, and when the picture is damaged.
 QImage ReadBallStrip(const QString& path);
 
 // Cells 1 to 6 of the strip side by side, transparent where each cell has its key colour,
@@ -44,10 +48,14 @@ QImage ReadBallStrip(const QString& path);
 QImage BallSetPreview(const QImage& strip);
 
 struct BallSetEntry {
-  QString name;    // as listed: "WBUDOWANE" or the file name without its extension
-  QString choice;  // what TForm1::WybGrafChange takes: "WBUDOWANE" or the file's full path
-  QImage preview;  // kBallSetPreviewSize
+  QString name;         // as listed: "WBUDOWANE" or the file name without its extension
+  QString choice;       // what TForm1::WybGrafChange takes: "WBUDOWANE" or the file's full path
+  QImage builtInStrip;  // the built-in set's strip; null for a file, which is read when needed
 };
+
+// The entry's preview (kBallSetPreviewSize), a file's strip decoded now; null when the file
+// cannot be read (any more).
+QImage BallSetPreviewOf(const BallSetEntry& entry);
 
 // The shipped ball sets' folder, then the player's own.
 QStringList BallSetFolders();
@@ -56,8 +64,9 @@ class BallSetList {
  public:
   // The built-in set first (left out when its strip is too small), then the *.png files of each
   // folder in turn, each folder's files sorted by name so that a stored position keeps its
-  // meaning while the files stay the same. Files that are no usable ball set are left out
-  // without a word; a missing folder adds nothing.
+  // meaning while the files stay the same. Files whose header is no ball set's are left out
+  // without a word; a missing folder adds nothing. Only headers are read: a folder of many
+  // large strips costs the start nothing, a strip is decoded when it is chosen or previewed.
   explicit BallSetList(const QImage& builtInStrip, const QStringList& folders = BallSetFolders());
 
   const std::vector<BallSetEntry>& Entries() const { return entries_; }

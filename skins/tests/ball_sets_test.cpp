@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "ball_pictures.h"
+#include "ball_set_icon.h"
 #include "ball_sets.h"
 #include "builtin_look.h"
 #include "data_folders.h"
@@ -164,9 +166,39 @@ TEST_F(BallSetFiles, ListIsBuiltInThenEachFolderSortedByNameSkippingBadFiles) {
   EXPECT_EQ(list.At(0)->choice, QStringLiteral("WBUDOWANE"));
   EXPECT_EQ(list.At(2)->choice, QDir(shipped).absoluteFilePath(QStringLiteral("Zebra.png")));
   EXPECT_EQ(list.At(4)->choice, QDir(own).absoluteFilePath(QStringLiteral("Mine.PNG")));
-  for (const BallSetEntry& e : list.Entries()) EXPECT_EQ(e.preview.size(), QSize(180, 30));
+  for (const BallSetEntry& e : list.Entries())
+    EXPECT_EQ(BallSetPreviewOf(e).size(), QSize(180, 30));
   EXPECT_EQ(list.At(6), nullptr);
   EXPECT_EQ(list.At(-1), nullptr);
+}
+
+TEST_F(BallSetFiles, TheListReadsHeadersAndAStripOnlyWhenItIsShownOrChosen) {
+  const QString folder = dir.filePath(QStringLiteral("sets"));
+  WriteStrip(QStringLiteral("sets/Whole.png"));
+  // A header that promises a strip, with its data cut short: the list decodes nothing, so it
+  // shows the file; its preview is empty and choosing it says what is wrong.
+  const QByteArray whole = PngBytes(KeyedStrip());
+  const QString cut = Write(QStringLiteral("sets/Cut.png"), whole.left(whole.size() / 2));
+  const BallSetList list(KeyedStrip(), {folder});
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.At(1)->name, QStringLiteral("Cut"));
+  EXPECT_TRUE(BallSetPreviewOf(*list.At(1)).isNull());
+  EXPECT_THROW(ReadBallStrip(cut), BallSetError);
+
+  // The preview is made when the icon is first painted, from the file as it is then.
+  QImage green = KeyedStrip();
+  green.fill(kMagenta);
+  {
+    QPainter p(&green);
+    for (int k = 0; k < 9; ++k) p.fillRect(k * 45 + 5, 5, 35, 35, Qt::green);
+  }
+  WriteStrip(QStringLiteral("sets/Whole.png"), green);
+  const QIcon icon = BallSetIcon(*list.At(2));
+  EXPECT_EQ(icon.actualSize(QSize(180, 30)), QSize(180, 30));
+  const QImage shown = icon.pixmap(QSize(180, 30)).toImage();
+  EXPECT_EQ(QColor(shown.pixel(105, 15)), QColor(Qt::green));  // the middle of a ball
+  EXPECT_TRUE(BallSetIcon(*list.At(1)).pixmap(QSize(180, 30)).toImage().pixel(105, 15) == 0u)
+      << "a damaged strip shows nothing";
 }
 
 TEST_F(BallSetFiles, WithoutFoldersOnlyTheBuiltInSetIsListed) {
