@@ -82,6 +82,9 @@ LoadedSkinHeader LoadSkinIntoPanels(const std::filesystem::path& folder, DesignP
   const QRect frameBefore = frame;
   SkinPass pass(file, folder, messages, frame);
   pass.SetEditorKeys(true);
+  // A skin whose pictures would take too much is refused before the panels change.
+  pass.CheckPictures(
+      {&skin::MainWindowTable(), &skin::PlayerWindowTable(), &skin::SettingsWindowTable()});
   for (const DesignPanel* panel : panels.all()) {
     SkinWindow window;
     window.table = panel->table;

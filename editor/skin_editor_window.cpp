@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -291,10 +290,8 @@ bool SkinEditorWindow::LoadSkin(const QString& name) {
 void SkinEditorWindow::UseSkinFont(const fs::path& folder) {
   if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
   fontId_ = -1;
-  const fs::path font = folder / "MyFont.TTF";
-  std::error_code error;
-  if (fs::is_regular_file(font, error))
-    fontId_ = QFontDatabase::addApplicationFont(QString::fromStdString(font.string()));
+  if (const std::optional<fs::path> font = skin::SkinFontFile(folder))
+    fontId_ = QFontDatabase::addApplicationFont(QString::fromStdString(font->string()));
 }
 
 void SkinEditorWindow::HookUpPanels() {
@@ -455,9 +452,8 @@ void SkinEditorWindow::EditPicture(const QString& property, const QString& displ
   if (displayText == QLatin1String("(TPicture)")) {
     picture = ReadSkinPicture(PathOf(file));
   } else {
-    QImageReader reader(file, bitmap ? "bmp" : "png");
-    reader.setAllocationLimit(kSkinPictureAllocationMb);
-    reader.read(&picture);
+    picture =
+        ReadSkinPicture(PathOf(file), bitmap ? SkinPictureFormat::Bmp : SkinPictureFormat::Png);
   }
   if (picture.isNull()) {
     dialogs_.error(QStringLiteral("Cannot read the picture %1").arg(file));

@@ -298,6 +298,7 @@ QString Program::ApplyBallSet(int index) {
 QString Program::ApplySkin(int index) {
   if (index < 0 || index >= int(skinEntries_.size()) || !skinChanger_)
     return QStringLiteral("There is no skin number %1").arg(index);
+  const int before = frmSet_->SkinList()->currentIndex();
   {
     const QSignalBlocker quiet(frmSet_->SkinList());
     frmSet_->SkinList()->setCurrentIndex(index);
@@ -312,6 +313,11 @@ QString Program::ApplySkin(int index) {
     } else {
       skinChanger_->Apply(entry.folder);
     }
+  } catch (const SkinRefused& e) {
+    // Nothing of it was applied: the player keeps the skin they had.
+    const QSignalBlocker quiet(frmSet_->SkinList());
+    frmSet_->SkinList()->setCurrentIndex(before);
+    return QString::fromStdString(e.what());
   } catch (const std::exception& e) {
     error = QString::fromStdString(e.what());
   }

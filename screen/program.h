@@ -73,13 +73,15 @@ class Program {
   TFrmSet& settingsWindow() { return *frmSet_; }
   SkinMessages& messages() { return *messages_; }
   OnlineScores& online() { return *online_; }
+  const SkinChanger& skinChanger() const { return *skinChanger_; }
 
   // The skins the settings window lists: the shipped ones, then the player's own.
   const std::vector<SkinEntry>& skins() const { return skinEntries_; }
   int SkinIndexOf(const QString& name) const;
   // SkinListChange: the list's selection becomes `index` and that skin is applied to the three
-  // windows. The error's text when it failed (what applied before the failing line stays);
-  // empty when it applied.
+  // windows. The error's text when it failed (what applied before the failing line stays; a skin
+  // refused as a whole changes nothing and the list shows the skin before it); empty when it
+  // applied.
   QString ApplySkin(int index);
   // BallsListChange: the ball set at `index` of the list; the error's text when it failed (the
   // current set stays), empty when it was loaded or its file is gone.

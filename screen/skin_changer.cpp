@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSkinFile = "skin.all";
-constexpr const char* kSkinFont = "MyFont.TTF";
 
 }  // namespace
 
@@ -112,12 +111,23 @@ void SkinChanger::ApplyBuiltIn(const fs::path& folder) {
 }
 
 void SkinChanger::Apply(const fs::path& folder) {
-  // The previous skin's font goes even when the new folder turns out to hold no skin.
+  std::error_code error;
+  if (!fs::is_regular_file(folder / kSkinFile, error)) {
+    // The previous skin's font goes even when the new folder turns out to hold no skin.
+    ReleaseFont();
+    current_ = folder;
+    return;
+  }
+  // A skin that cannot be read, or whose pictures would take too much, changes nothing: the
+  // player keeps the skin they had, its font included.
+  const skin::SkinFile file = skin::ReadSkinFile(folder / kSkinFile);
+  QRect frame = boardFrame_;  // the skin's frame starts from the built-in one
+  SkinPass pass(file, folder, messages_, frame);
+  pass.CheckPictures(
+      {&skin::MainWindowTable(), &skin::SettingsWindowTable(), &skin::PlayerWindowTable()});
+
   ReleaseFont();
   current_ = folder;
-  std::error_code error;
-  if (!fs::is_regular_file(folder / kSkinFile, error)) return;
-  const skin::SkinFile file = skin::ReadSkinFile(folder / kSkinFile);
   // A header line "Language=en" (or "=pl") says which language the skin speaks: the help follows.
   std::optional<bool> english;
   for (const std::string& line : file.header) {
@@ -125,15 +135,12 @@ void SkinChanger::Apply(const fs::path& folder) {
     if (line == "Language=pl") english = false;
   }
   main_.SetHelpLanguage(english);
-  if (fs::is_regular_file(folder / kSkinFont, error))
-    fontId_ =
-        QFontDatabase::addApplicationFont(QString::fromStdString((folder / kSkinFont).string()));
+  if (const std::optional<fs::path> font = skin::SkinFontFile(folder))
+    fontId_ = QFontDatabase::addApplicationFont(QString::fromStdString(font->string()));
 
   RestoreBuiltInLook();
-  // The skin's frame starts from the built-in one; the board takes it once the passes are done.
-  QRect frame = boardFrame_;
+  // The board takes the skin's frame once the passes are done.
   std::array<QImage, 3> backgrounds;
-  SkinPass pass(file, folder, messages_, frame);
   try {
     pass.Apply({.table = &skin::MainWindowTable(),
                 .control = [this](const QString& name) { return main_.Control(name); },

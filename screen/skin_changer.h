@@ -33,13 +33,16 @@ class SkinChanger {
 
   // Applies the skin in `folder` to all three windows: whatever it leaves out shows the built-in
   // look, whichever skin came before. Throws SkinApplyError (a value that does not convert, a
-  // button picture that cannot be read) or skin::SkinReadError (a skin.all that cannot be read,
-  // which changes nothing); what was applied before the failing line stays.
+  // button picture that cannot be read: what was applied before the failing line stays), or
+  // SkinRefused (pictures that would take too much) or skin::SkinReadError (a skin.all that
+  // cannot be read), which change nothing.
   void Apply(const std::filesystem::path& folder);
   // The shipped default skin is the built-in look the windows were built with: choosing it
   // puts that look back and reads nothing from `folder`.
   void ApplyBuiltIn(const std::filesystem::path& folder);
   const std::filesystem::path& current() const { return current_; }
+  // Whether the windows have the current skin's own font.
+  bool HasSkinFont() const { return fontId_ >= 0; }
 
  private:
   void ReleaseFont();

@@ -45,6 +45,13 @@ std::optional<bool> HeaderLanguage(const fs::path& folder) {
   return std::nullopt;
 }
 
+// A picture the skin's folder holds under that name, read as any picture a skin names (a link
+// out of the folder gives none).
+QImage FolderPicture(const fs::path& folder, const char* name) {
+  if (folder.empty()) return {};
+  return ReadSkinPicture(skin::SkinFilePath(folder, name).value_or(fs::path()));
+}
+
 // A picture frame with a hill and a sun: "no picture here", in any language.
 void PaintPlaceholder(QPainter& p, const QRectF& box) {
   QLinearGradient ground(box.topLeft(), box.bottomLeft());
@@ -134,12 +141,11 @@ SkinExtras::SkinExtras(TForm1& main, TFrmSet& settings, TFormUser& players, TFor
 SkinExtras::~SkinExtras() = default;
 
 void SkinExtras::Apply(const fs::path& folder) {
-  preview_->Show(folder.empty() ? QImage() : ReadSkinPicture(folder / kSkinPreviewFile));
+  preview_->Show(FolderPicture(folder, kSkinPreviewFile));
 
   // The about window has no part in skin.all: its background comes from the folder, its close
   // button looks like the main window's.
-  const QImage aboutBackground =
-      folder.empty() ? QImage() : ReadSkinPicture(folder / kSkinAboutFile);
+  const QImage aboutBackground = FolderPicture(folder, kSkinAboutFile);
   const auto* close = qobject_cast<const TVtPngButton*>(main_.Control(QStringLiteral("BtnClose")));
   about_.Wear(aboutBackground, close);
 

@@ -90,4 +90,10 @@ inline bool ParseHorizontal(std::string_view text) {
 std::optional<std::filesystem::path> SkinFilePath(const std::filesystem::path& skinFolder,
                                                   std::string_view name);
 
+// The font a skin brings for its windows, by this name in its folder.
+inline constexpr const char* kSkinFontFile = "MyFont.TTF";
+// The skin's font file; nothing when it has none or when the name leads out of the folder (a
+// symbolic link), as for any file a skin names.
+std::optional<std::filesystem::path> SkinFontFile(const std::filesystem::path& skinFolder);
+
 }  // namespace orbelia::skin

@@ -104,4 +104,11 @@ std::optional<fs::path> SkinFilePath(const fs::path& skinFolder, std::string_vie
   return skinFolder / relative;
 }
 
+std::optional<fs::path> SkinFontFile(const fs::path& skinFolder) {
+  const std::optional<fs::path> font = SkinFilePath(skinFolder, kSkinFontFile);
+  std::error_code error;
+  if (!font || !fs::is_regular_file(*font, error)) return std::nullopt;
+  return font;
+}
+
 }  // namespace orbelia::skin

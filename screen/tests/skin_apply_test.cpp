@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,9 +21,48 @@
 #include "recording_output.h"
 #include "settings_window.h"
 #include "skin_messages.h"
+#include "window_tables.h"
 
 namespace orbelia::test {
 namespace {
+
+quint32 Crc32(const QByteArray& data) {
+  quint32 crc = 0xffffffffu;
+  for (const char byte : data) {
+    crc ^= quint8(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// A PNG of a few dozen bytes whose header declares `width` x `height`; its data hold far less.
+void WritePngDeclaring(const std::filesystem::path& file, quint32 width, quint32 height) {
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  const auto chunk = [&png](const char* type, QByteArray data) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.append(char(data.size() >> shift));
+    data.prepend(type);
+    png.append(data);
+    const quint32 crc = Crc32(data);
+    for (int shift = 24; shift >= 0; shift -= 8) png.append(char(crc >> shift));
+  };
+  QByteArray header;
+  for (const quint32 side : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) header.append(char(side >> shift));
+  header.append("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
+  chunk("IHDR", header);
+  chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));  // deflated nothing
+  chunk("IEND", {});
+  std::ofstream(file, std::ios::binary).write(png.constData(), png.size());
+}
+
+// A font file of the system's, for the skins' fonts; empty when none is found.
+QString SomeFontFile() {
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::FontsLocation)) {
+    QDirIterator it(folder, {QStringLiteral("*.ttf")}, QDir::Files, QDirIterator::Subdirectories);
+    if (it.hasNext()) return it.next();
+  }
+  return {};
+}
 
 class SkinApplyTest : public ::testing::Test {
  protected:
@@ -280,6 +322,84 @@ TEST_F(SkinApplyTest, HostilePicturesAreSkipped) {
   Start();
   EXPECT_TRUE(Apply("Hostile").isEmpty());
   EXPECT_EQ(Dump()["windows"]["TFrmSet"]["SkinScreenShot"]["image"], false);
+}
+
+TEST_F(SkinApplyTest, PicturesThatWouldTakeTooMuchRefuseTheSkinWhole) {
+  MakeSkin("Before", {"[BtnRestart]", "Left=77", "GlyphUp=red.png", "[Messages]", "1=Przed"});
+  // Forty buttons, each with a picture of 8000 x 8000 pixels (fine by its side alone).
+  std::vector<std::string> forty;
+  for (const skin::WindowTable* table :
+       {&skin::MainWindowTable(), &skin::PlayerWindowTable(), &skin::SettingsWindowTable()})
+    for (const skin::ControlSpec& c : table->controls)
+      if (c.kind == skin::ControlKind::Button && forty.size() < 40 * 3)
+        forty.insert(forty.end(), {"[" + std::string(c.name) + "]", "Left=5", "GlyphUp=huge.png"});
+  ASSERT_EQ(forty.size(), 40u * 3);
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::pair<const char*, QSize>> pictures;
+    const char* named;  // the file the refusal names
+  };
+  const Case cases[] = {
+      {"Forty", forty, {{"huge.png", {8000, 8000}}}, "huge.png"},
+      // Each fits, together they do not: the picture that goes over is named.
+      {"Together",
+       {"[Messages]", "1=Po", "[ImageBgn]", "Image=first.png", "[BtnRestart]", "Left=5",
+        "GlyphUp=red.png", "GlyphDown=second.png"},
+       {{"first.png", {2000, 2000}}, {"second.png", {2000, 2000}}},
+       "second.png"},
+      {"WideButton",
+       {"[BtnRestart]", "Left=5", "GlyphOver=wide.png"},
+       {{"wide.png", {9000, 10}}},
+       "wide.png"},
+      {"TallSlider",
+       {"[SliderBallSpeed]", "Left=5", "ImageThumb=tall.bmp", "[BtnRestart]", "Left=5"},
+       {},
+       "tall.bmp"},
+  };
+  for (const Case& c : cases) {
+    MakeSkin(c.name, c.lines);
+    for (const auto& [file, size] : c.pictures)
+      WritePngDeclaring(root() / c.name / file, size.width(), size.height());
+  }
+  // A BMP header that declares 10 x 10000 pixels.
+  {
+    QByteArray bmp(54, '\0');
+    bmp[0] = 'B', bmp[1] = 'M', bmp[10] = 54, bmp[14] = 40, bmp[18] = 10, bmp[26] = 1, bmp[28] = 24;
+    bmp[22] = char(10000 & 0xff), bmp[23] = char(10000 >> 8);
+    std::ofstream(root() / "TallSlider" / "tall.bmp", std::ios::binary).write(bmp.constData(), 54);
+  }
+  Start();
+  ASSERT_TRUE(Apply("Before").isEmpty());
+  const nlohmann::json before = Dump();
+  ASSERT_EQ(before["windows"]["TForm1"]["BtnRestart"]["left"], 77);
+  for (const Case& c : cases) {
+    const QString error = Apply(c.name);
+    EXPECT_TRUE(error.contains(QString::fromLatin1(c.named)))
+        << c.name << ": " << error.toStdString();
+    // Nothing of it shows: the player keeps the skin they had, and the list says so.
+    EXPECT_EQ(Dump(), before) << c.name;
+    EXPECT_EQ(program->settingsWindow().SkinList()->currentText(), QStringLiteral("Before"))
+        << c.name;
+  }
+}
+
+TEST_F(SkinApplyTest, AFontLinkedFromOutsideTheSkinIsNotTaken) {
+  const QString font = SomeFontFile();
+  if (font.isEmpty()) GTEST_SKIP() << "no font file on this system";
+  MakeSkin("Own", {"Version=1"});
+  MakeSkin("Linked", {"Version=1"});
+  std::filesystem::create_directories(root() / "elsewhere");
+  ASSERT_TRUE(QFile::copy(font, QString::fromStdString((root() / "Own" / "MyFont.TTF").string())));
+  ASSERT_TRUE(
+      QFile::copy(font, QString::fromStdString((root() / "elsewhere" / "font.ttf").string())));
+  std::filesystem::create_symlink(root() / "elsewhere" / "font.ttf",
+                                  root() / "Linked" / "MyFont.TTF");
+  Start();
+  ASSERT_TRUE(Apply("Own").isEmpty());
+  EXPECT_TRUE(program->skinChanger().HasSkinFont());
+  ASSERT_TRUE(Apply("Linked").isEmpty());
+  EXPECT_FALSE(program->skinChanger().HasSkinFont());
 }
 
 }  // namespace

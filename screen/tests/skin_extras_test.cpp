@@ -80,6 +80,10 @@ TEST_F(SkinExtrasTest, TheSkinPanelShowsEachSkinsPreviewOrAPlaceholder) {
       MakeSkin("Own", {"[SkinScreenShot]", "Image=blue.png", "Stretch=1"});
   SavePicture(own / "blue.png", Solid({20, 20}, Qt::blue));
   SavePicture(own / "Preview.png", Solid({400, 300}, Qt::green));
+  // A preview linked from outside its folder counts as none, as any file a skin names.
+  std::filesystem::create_symlink(
+      std::filesystem::path(dir.path().toStdString()) / "Green" / "Preview.png",
+      MakeSkin("Linked", {"Version=1"}) / "Preview.png");
   Start();
 
   const QImage placeholder = Preview();
@@ -96,6 +100,8 @@ TEST_F(SkinExtrasTest, TheSkinPanelShowsEachSkinsPreviewOrAPlaceholder) {
   ASSERT_TRUE(Apply("Bare").isEmpty());
   EXPECT_EQ(Preview(), placeholder);
   ASSERT_TRUE(Apply("Broken").isEmpty());
+  EXPECT_EQ(Preview(), placeholder);
+  ASSERT_TRUE(Apply("Linked").isEmpty());
   EXPECT_EQ(Preview(), placeholder);
   ASSERT_TRUE(Apply("Own").isEmpty());
   EXPECT_TRUE(Near(Preview().pixelColor(centre), Qt::blue));

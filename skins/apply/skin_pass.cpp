@@ -1,12 +1,11 @@
 #include "skin_pass.h"
 
 #include <QComboBox>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "controls/picture_slider.h"
@@ -148,26 +147,6 @@ void ApplyFontKey(QWidget& w, std::string_view key, const std::string& value) {
 
 }  // namespace
 
-QImage ReadSkinPicture(const std::filesystem::path& file) {
-  QImageReader reader(QString::fromStdString(file.string()));
-  const QString suffix = QFileInfo(reader.fileName()).suffix().toLower();
-  const QByteArray format = suffix == "png"                       ? QByteArray("png")
-                            : suffix == "jpg" || suffix == "jpeg" ? QByteArray("jpeg")
-                            : suffix == "gif"                     ? QByteArray("gif")
-                            : suffix == "bmp"                     ? QByteArray("bmp")
-                                                                  : QByteArray();
-  if (format.isEmpty()) return {};
-  reader.setFormat(format);
-  reader.setDecideFormatFromContent(false);
-  reader.setAllocationLimit(kSkinPictureAllocationMb);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide)
-    return {};
-  QImage picture;
-  if (!reader.read(&picture)) return {};
-  return picture;
-}
-
 std::filesystem::path SkinPass::File(std::string_view value) const {
   // A name that leaves the skin's folder is read as a file that cannot be opened.
   return skin::SkinFilePath(folder_, value).value_or(std::filesystem::path());
@@ -177,19 +156,89 @@ void SkinPass::Apply(const SkinWindow& window) {
   for (const skin::SkinSection& section : file_.sections) ApplySection(window, section);
 }
 
+struct SkinPass::Target {
+  enum Kind { kNothing, kMessages, kBoard, kHeldPicture, kControl } kind = kNothing;
+  bool background = false;                  // kHeldPicture: the window's background
+  const skin::ControlSpec* spec = nullptr;  // kControl
+};
+
+SkinPass::Target SkinPass::TargetOf(const skin::WindowTable& table,
+                                    const skin::SkinSection& section) const {
+  if (section.header == "[Messages]") return {.kind = Target::kMessages};
+  const bool mainWindow = std::string_view(table.name) == "TForm1";
+  // The board frame: [Board] in every pass; a section naming the frame otherwise (its name
+  // found ignoring case) only in the main window, where the frame is.
+  if (section.header == "[Board]" || (mainWindow && SameName(section.name, "Board")))
+    return {.kind = Target::kBoard};
+  if (SameName(section.name, "ImageBoard")) return {};
+  // Pictures the window keeps without a control: the background and the board's pictures.
+  const bool background = SameName(section.name, table.background);
+  if (background ||
+      (mainWindow && (SameName(section.name, "ImageStart") || SameName(section.name, "ImageQuad"))))
+    return {.kind = Target::kHeldPicture, .background = background};
+  const skin::ControlSpec* spec = FindIgnoringCase(table, section.name);
+  if (!spec || spec->kind == ControlKind::Board) return {};
+  return {.kind = Target::kControl, .spec = spec};
+}
+
+namespace {
+
+// The format in which a key of that target decodes a picture; nothing for keys that hold none.
+std::optional<SkinPictureFormat> PictureKey(ControlKind kind, std::string_view name,
+                                            std::string_view key, bool editor) {
+  if (!KnownKeys(kind, name, editor).count(key)) return std::nullopt;
+  // The game draws the score list itself.
+  if (kind == ControlKind::Picture && key == "Image" && (editor || name != "ImageScore"))
+    return SkinPictureFormat::ByExtension;
+  if (kind == ControlKind::Button &&
+      (key == "GlyphUp" || key == "GlyphDown" || key == "GlyphDisable" || key == "GlyphOver"))
+    return SkinPictureFormat::Png;
+  if (kind == ControlKind::Slider && (key == "ImageRuler" || key == "ImageThumb"))
+    return SkinPictureFormat::Bmp;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tables) const {
+  int64_t pixels = 0;
+  for (const skin::WindowTable* table : tables) {
+    for (const skin::SkinSection& section : file_.sections) {
+      const Target target = TargetOf(*table, section);
+      for (const auto& [key, value] : section.entries) {
+        std::optional<SkinPictureFormat> format;
+        if (target.kind == Target::kHeldPicture && key == "Image")
+          format = SkinPictureFormat::ByExtension;
+        if (target.kind == Target::kControl)
+          format = PictureKey(target.spec->kind, target.spec->name, key, editor_);
+        if (!format) continue;
+        const QSize size = DeclaredSkinPictureSize(File(value), *format);
+        // A file that cannot be read fails or is skipped in the pass, as it always was.
+        if (!size.isValid()) continue;
+        if (!FitsSkinPictureSide(size)) {
+          if (*format == SkinPictureFormat::ByExtension) continue;  // skipped, never decoded
+          throw SkinRefused("The picture " + value + " is larger than " +
+                            std::to_string(kMaxSkinPictureSide) + " pixels a side");
+        }
+        pixels += int64_t(size.width()) * size.height();
+        if (pixels > kSkinPixelBudget)
+          throw SkinRefused("The skin's pictures are too large: with " + value +
+                            " they take more than " + std::to_string(kSkinPixelBudget) + " pixels");
+      }
+    }
+  }
+}
+
 void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& section) {
-  if (section.header == "[Messages]") {
+  const Target target = TargetOf(*window.table, section);
+  if (target.kind == Target::kMessages) {
     for (const auto& [key, value] : section.entries) {
       if (key.empty()) continue;
       messages_.Set(Integer(key), value);
     }
     return;
   }
-  const skin::WindowTable& table = *window.table;
-  const bool mainWindow = std::string_view(table.name) == "TForm1";
-  // The board frame: [Board] in every pass; a section naming the frame otherwise (its name
-  // found ignoring case) only in the main window, where the frame is.
-  if (section.header == "[Board]" || (mainWindow && SameName(section.name, "Board"))) {
+  if (target.kind == Target::kBoard) {
     for (const auto& [key, value] : section.entries) {
       if (!IsBound(key)) continue;
       const int v = Integer(value);
@@ -200,27 +249,21 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
     }
     return;
   }
-  if (SameName(section.name, "ImageBoard")) return;
-
-  // Pictures the window keeps without a control: the background and the board's pictures.
-  const bool background = SameName(section.name, table.background);
-  const bool held =
-      mainWindow && (SameName(section.name, "ImageStart") || SameName(section.name, "ImageQuad"));
-  if (background || held) {
+  if (target.kind == Target::kHeldPicture) {
     for (const auto& [key, value] : section.entries) {
       if (key != "Image") continue;
       const QImage picture = ReadSkinPicture(File(value));
       if (picture.isNull()) continue;  // a picture control's file that cannot be read
-      if (background && window.setBackground) window.setBackground(picture);
-      if (held && window.setPicture)
+      if (target.background && window.setBackground) window.setBackground(picture);
+      if (!target.background && window.setPicture)
         window.setPicture(SameName(section.name, "ImageStart") ? "ImageStart" : "ImageQuad",
                           picture);
     }
     return;
   }
+  if (target.kind != Target::kControl) return;
 
-  const skin::ControlSpec* spec = FindIgnoringCase(table, section.name);
-  if (!spec || spec->kind == ControlKind::Board) return;
+  const skin::ControlSpec* spec = target.spec;
   QWidget* w = window.control(QString::fromLatin1(spec->name));
   if (!w) return;
   const std::set<std::string_view>& known = KnownKeys(spec->kind, spec->name, editor_);
@@ -273,12 +316,8 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
         button->SetButtonStyle(speed ? (flat ? TVtPngButton::btSpeedFlat : TVtPngButton::btSpeed)
                                      : (flat ? TVtPngButton::btFlat : TVtPngButton::btNormal));
       } else if (key.rfind("Glyph", 0) == 0) {
-        const std::filesystem::path file = File(value);
-        QImageReader reader(QString::fromStdString(file.string()), "png");
-        reader.setAllocationLimit(kSkinPictureAllocationMb);
-        QImage picture;
-        if (file.empty() || !reader.read(&picture))
-          throw SkinApplyError("Cannot open the button picture " + value);
+        const QImage picture = ReadSkinPicture(File(value), SkinPictureFormat::Png);
+        if (picture.isNull()) throw SkinApplyError("Cannot open the button picture " + value);
         if (key == "GlyphUp") button->SetGlyphUp(picture);
         if (key == "GlyphDown") button->SetGlyphDown(picture);
         if (key == "GlyphDisable") button->SetGlyphDisable(picture);
@@ -289,12 +328,8 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
       if (key == "Orientation") {
         slider->setOrientation(skin::ParseHorizontal(value) ? Qt::Horizontal : Qt::Vertical);
       } else {
-        const std::filesystem::path file = File(value);
-        QImage picture;
-        QImageReader reader(QString::fromStdString(file.string()), "bmp");
-        reader.setAllocationLimit(kSkinPictureAllocationMb);
-        if (file.empty() || !reader.read(&picture))
-          throw SkinApplyError("Cannot open the slider picture " + value);
+        const QImage picture = ReadSkinPicture(File(value), SkinPictureFormat::Bmp);
+        if (picture.isNull()) throw SkinApplyError("Cannot open the slider picture " + value);
         if (key == "ImageRuler") slider->SetRuler(slider->orientation(), picture);
         if (key == "ImageThumb") slider->SetThumb(slider->orientation(), picture);
       }

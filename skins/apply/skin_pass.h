@@ -9,10 +9,12 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 
 #include "skin_file.h"
+#include "skin_pictures.h"
 #include "window_tables.h"
 
 class QWidget;
@@ -41,13 +43,11 @@ struct SkinWindow {
   std::function<bool(std::string_view name, const QImage&)> setPicture;
 };
 
-// The largest picture a skin may bring, in pixels a side and in memory.
-inline constexpr int kMaxSkinPictureSide = 8192;
-inline constexpr int kSkinPictureAllocationMb = 256;
-
-// Reads a picture of a skin: by its extension (png, jpg, jpeg, gif, bmp), within the limits
-// above. Null when it cannot be read.
-QImage ReadSkinPicture(const std::filesystem::path& file);
+// A skin refused as a whole before anything of it was applied (its pictures would take too much).
+class SkinRefused : public SkinApplyError {
+ public:
+  using SkinApplyError::SkinApplyError;
+};
 
 class SkinPass {
  public:
@@ -58,12 +58,21 @@ class SkinPass {
   // Throws SkinApplyError; what was applied before the failing line stays.
   void Apply(const SkinWindow& window);
 
+  // Before any pass: the pictures the passes over these windows would decode, from their headers
+  // only. Throws SkinRefused, naming the file, when a button or slider picture is larger than
+  // kMaxSkinPictureSide a side or when the pictures together go over kSkinPixelBudget. (A picture
+  // control's picture over the side is skipped by its pass, so it costs nothing.)
+  void CheckPictures(std::initializer_list<const skin::WindowTable*> tables) const;
+
   // The skin editor reads a few keys the game passes over: a label's FontBold and
   // FontOrientation, an edit box's Hint and the picture of ImageScore.
   void SetEditorKeys(bool editor) { editor_ = editor; }
 
  private:
   void ApplySection(const SkinWindow& window, const skin::SkinSection& section);
+  // What the pass does with a section in a window of that table.
+  struct Target;
+  Target TargetOf(const skin::WindowTable& table, const skin::SkinSection& section) const;
   std::filesystem::path File(std::string_view value) const;
 
   const skin::SkinFile& file_;

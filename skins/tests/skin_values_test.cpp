@@ -158,5 +158,17 @@ TEST_F(SkinFilePathTest, AFolderReachedThroughALinkIsItsOwnPlace) {
             fs::path(skin_.string() + "/") / "pics/a.png");
 }
 
+TEST_F(SkinFilePathTest, TheSkinsFontIsARegularFileInsideItsFolder) {
+  EXPECT_FALSE(SkinFontFile(skin_).has_value()) << "none";
+  fs::create_directory(skin_ / "MyFont.TTF");
+  EXPECT_FALSE(SkinFontFile(skin_).has_value()) << "a folder";
+  fs::remove(skin_ / "MyFont.TTF");
+  fs::create_symlink(temp_.path() / "secret.txt", skin_ / "MyFont.TTF");
+  EXPECT_FALSE(SkinFontFile(skin_).has_value()) << "a link out of the folder";
+  fs::remove(skin_ / "MyFont.TTF");
+  fs::create_symlink(skin_ / "pics" / "a.png", skin_ / "MyFont.TTF");
+  EXPECT_EQ(SkinFontFile(skin_), skin_ / "MyFont.TTF") << "a link that stays inside";
+}
+
 }  // namespace
 }  // namespace orbelia::skin

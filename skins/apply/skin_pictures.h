@@ -1,0 +1,38 @@
+// Reading the pictures a skin names, within limits: whatever a skin brings is bounded by its
+// header before a pixel is decoded, so a small file that declares a huge picture costs nothing.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <cstdint>
+#include <filesystem>
+
+namespace orbelia {
+
+// The largest picture a skin may bring, in pixels a side and in memory.
+inline constexpr int kMaxSkinPictureSide = 8192;
+inline constexpr int kSkinPictureAllocationMb = 256;
+
+// The decoded pixels all pictures of one skin may take together. The built-in look's pictures
+// (three 1024 x 768 backgrounds, the button states, the board's pictures) take 3,719,091 pixels;
+// a skin gets twice that, rounded up, so pictures at the windows' own size always fit and
+// gigabytes never do.
+inline constexpr int64_t kSkinPixelBudget = 7'500'000;
+
+// How a picture file is decoded: by its name's extension (png, jpg, jpeg, gif, bmp), or as the
+// one format a key demands (button pictures are PNG, slider pictures BMP).
+enum class SkinPictureFormat { ByExtension, Png, Bmp };
+
+// The size the file's header declares, without decoding it; invalid when it cannot be read.
+QSize DeclaredSkinPictureSize(const std::filesystem::path& file,
+                              SkinPictureFormat format = SkinPictureFormat::ByExtension);
+
+// Whether a picture of that size stays within kMaxSkinPictureSide.
+bool FitsSkinPictureSide(QSize size);
+
+// The picture, or null when it cannot be read or is larger than kMaxSkinPictureSide a side (the
+// size is checked before anything is allocated).
+QImage ReadSkinPicture(const std::filesystem::path& file,
+                       SkinPictureFormat format = SkinPictureFormat::ByExtension);
+
+}  // namespace orbelia
