@@ -274,6 +274,14 @@ TEST_P(ScoreServiceTest, PageShowsEntriesWithPhotosAndEscapesEveryUserText) {
       std::string::npos);
   EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
   EXPECT_NE(page.find(">42<"), std::string::npos);
+
+  const auto photo =
+      Get("/Score/photo.php?level=0&m=M&name=%3Cscript%3Ealert%281%29%3C%2Fscript%3E&v=42");
+  ASSERT_TRUE(photo);
+  EXPECT_EQ(photo->status, 200);
+  EXPECT_EQ(photo->get_header_value("Content-Type"), "image/jpeg");
+  EXPECT_EQ(photo->body, "\xFF\xD8\x01\xFF\xD9");
+  EXPECT_FALSE(photo->get_header_value("ETag").empty());
 }
 
 TEST_P(ScoreServiceTest, PageFiltersByCountryAndAnUnknownCountryShowsNoEntries) {
