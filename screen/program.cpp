@@ -22,6 +22,7 @@
 #include "data_folders.h"
 #include "effect_sound_output.h"
 #include "game_session.h"
+#include "help_window.h"
 #include "main_window.h"
 #include "online_scores.h"
 #include "photo_store.h"
@@ -36,6 +37,7 @@
 #include "skin_pass.h"
 #include "sound_list.h"
 #include "store_layout.h"
+#include "store_trouble.h"
 #include "user_store.h"
 
 namespace orbelia {
@@ -48,18 +50,18 @@ QStringList BuiltinSoundNames() {
   return names;
 }
 
-// The store file; when it cannot be opened at all the game goes on with a store in memory and
-// says so, and a damaged file has been kept aside under a new name.
-std::unique_ptr<UserStore> OpenStore(bool inMemory, QString& problem) {
+// The store file; when it cannot be opened at all the game goes on with a store in memory
+// (`failure` says why), and a damaged file has been kept aside under a new name (`damage`).
+std::unique_ptr<UserStore> OpenStore(bool inMemory, QString& damage,
+                                     std::optional<StoreProblem>& failure) {
   if (inMemory) return std::make_unique<UserStore>();
   try {
     auto store = std::make_unique<UserStore>(DefaultUserStorePath());
-    if (std::optional<DamageReport> damage = store->TakeDamageReport())
-      problem = QString::fromStdString(damage->Message());
+    if (std::optional<DamageReport> report = store->TakeDamageReport())
+      damage = QString::fromStdString(report->Message());
     return store;
   } catch (const StoreError& e) {
-    problem = QStringLiteral("Your players, scores and saved games cannot be kept this time: %1")
-                  .arg(QString::fromStdString(e.what()));
+    failure = StoreProblem{e.failure(), e.what()};
     return std::make_unique<UserStore>();
   }
 }
@@ -150,11 +152,17 @@ Program::Program(Options options) {
   effects_ = std::make_unique<ScreenEffects>(*sounds_);
   random_ = std::make_unique<Random>(options.seed ? Random(*options.seed) : Random::FromClock());
   session_ = std::make_unique<GameSession>(*effects_, *random_);
-  store_ = OpenStore(options.storeInMemory, storeProblem_);
+  std::optional<StoreProblem> openFailure;
+  store_ = OpenStore(options.storeInMemory, storeProblem_, openFailure);
   messages_ = std::make_unique<SkinMessages>();
   session_->PlugMessages(messages_.get());
   look_ = std::make_unique<Look>(*this);
   players_ = std::make_unique<Players>(*session_, *store_, look_.get());
+  if (openFailure) players_->trouble().Note(std::move(*openFailure));
+  // Before the windows show, a refusal waits for Start; after, the player hears of it at once.
+  players_->trouble().onNotice = [this] {
+    if (started_) ShowStoreNotice();
+  };
 
   form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
@@ -180,11 +188,11 @@ Program::Program(Options options) {
     info_->hide();
     formUser_->hide();
     frmSet_->hide();
-    try {
-      players_->roster().ProgramClose();
-    } catch (const StoreError& e) {
-      qWarning("The game could not be saved: %s", e.what());
-    }
+    // No box while the program ends: a save refused now is only written to the log.
+    started_ = false;
+    players_->roster().ProgramClose();
+    if (std::optional<StoreProblem> problem = players_->trouble().TakeNotice())
+      qWarning("The game could not be saved: %s", problem->detail.c_str());
     QCoreApplication::quit();
   });
   QObject::connect(form1_.get(), &TForm1::UserChangeRequested, form1_.get(),
@@ -365,13 +373,28 @@ void Program::Start() {
     formUser_->activateWindow();
   }
   if (!storeProblem_.isEmpty()) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                storeProblem_, QMessageBox::Ok, form1_.get());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    ShowNotice(storeProblem_);
     storeProblem_.clear();
   }
+  started_ = true;
+  ShowStoreNotice();
+}
+
+void Program::ShowStoreNotice() {
+  const std::optional<StoreProblem> problem = players_->trouble().TakeNotice();
+  if (!problem) return;
+  // In the language the windows speak: the skin's, else the system's.
+  const bool english = form1_->HelpLanguage().value_or(HelpWindow::English());
+  ShowNotice(QString::fromStdString(StoreProblemNotice(*problem, english)));
+}
+
+void Program::ShowNotice(const QString& text) {
+  // Not modal: the game goes on behind it.
+  auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text,
+                              QMessageBox::Ok, form1_.get());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
 }
 
 }  // namespace orbelia

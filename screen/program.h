@@ -87,11 +87,14 @@ class Program {
   // current set stays), empty when it was loaded or its file is gone.
   QString ApplyBallSet(int index);
   UserStore& store() { return *store_; }
-  // What went wrong with the store at start (it could not be opened, or was found damaged and
-  // kept aside), for the player; empty when nothing did. Shown once by Start().
+  // A store file found damaged at start and kept aside, for the player; empty when it was not.
+  // Shown once by Start(), beside the notice of a store that will not write.
   const QString& storeProblem() const { return storeProblem_; }
 
  private:
+  // Tells the player, once a run, that the store refused to keep their progress and why.
+  void ShowStoreNotice();
+  void ShowNotice(const QString& text);
   void ConnectSettingsWindow();
   void ConnectOnlineScores(const std::string& serviceOption);
   class Look;
@@ -106,6 +109,7 @@ class Program {
   std::unique_ptr<Look> look_;
   std::unique_ptr<Players> players_;
   QString storeProblem_;
+  bool started_ = false;  // the windows are shown: a notice can be seen
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TFrmSet> frmSet_;
   std::unique_ptr<TFormInfo> info_;
