@@ -148,8 +148,10 @@ void ApplyFontKey(QWidget& w, std::string_view key, const std::string& value) {
 }  // namespace
 
 std::filesystem::path SkinPass::File(std::string_view value) const {
+  if (const auto known = files_.find(value); known != files_.end()) return known->second;
   // A name that leaves the skin's folder is read as a file that cannot be opened.
-  return skin::SkinFilePath(folder_, value).value_or(std::filesystem::path());
+  return files_[std::string(value)] =
+             skin::SkinFilePath(folder_, value).value_or(std::filesystem::path());
 }
 
 void SkinPass::Apply(const SkinWindow& window) {

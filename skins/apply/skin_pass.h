@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 
@@ -77,6 +78,8 @@ class SkinPass {
 
   const skin::SkinFile& file_;
   std::filesystem::path folder_;
+  // Where each name leads, found once: the check and the passes ask for the same names.
+  mutable std::map<std::string, std::filesystem::path, std::less<>> files_;
   SkinMessages& messages_;
   QRect& boardFrame_;
   bool editor_ = false;

@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace orbelia {
 
@@ -34,11 +37,35 @@ bool SetUp(QImageReader& reader, const std::filesystem::path& file, SkinPictureF
   return true;
 }
 
+// A PNG's size read straight from its header chunk: setting a reader up costs more than that,
+// and a whole skin has some two hundred pictures to check before it is applied.
+std::optional<QSize> PngHeaderSize(const std::filesystem::path& file) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return std::nullopt;
+  unsigned char head[24];
+  const size_t got = std::fread(head, 1, sizeof head, in);
+  std::fclose(in);
+  if (got != sizeof head) return std::nullopt;
+  static constexpr unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                               0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (std::memcmp(head, kStart, sizeof kStart) != 0) return std::nullopt;
+  const auto side = [&head](int at) {
+    return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
+           uint32_t(head[at + 3]);
+  };
+  const uint32_t width = side(16), height = side(20);
+  // PNG allows sides up to 2^31 - 1; zero is no picture.
+  if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+  return QSize(int(width), int(height));
+}
+
 }  // namespace
 
 QSize DeclaredSkinPictureSize(const std::filesystem::path& file, SkinPictureFormat format) {
   QImageReader reader;
   if (!SetUp(reader, file, format)) return {};
+  if (reader.format() == "png")
+    if (const std::optional<QSize> size = PngHeaderSize(file)) return *size;
   return reader.size();
 }
 
