@@ -114,6 +114,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (const auto length = parser_->content_length(); length && *length > kMaxBodyBytes) {
       return Write(Plain(http::status::payload_too_large, "too large\n"), false);
     }
+    // A client that asks first (curl does for bodies over 1 KB) would otherwise wait a second.
+    if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+      continue_ = http::response<http::empty_body>(http::status::continue_, 11);
+      return http::async_write(stream_, continue_,
+                               [self = shared_from_this()](beast::error_code error, size_t) {
+                                 if (error) return;
+                                 self->ReadBody();
+                               });
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
     http::async_read(
         stream_, buffer_, *parser_,
         [self = shared_from_this()](beast::error_code error, size_t) { self->BodyRead(error); });
@@ -201,6 +214,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   Response response_;
+  http::response<http::empty_body> continue_;
 };
 
 }  // namespace

@@ -48,8 +48,10 @@ void Send(int sock, const std::string& text) {
   ASSERT_EQ(send(sock, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
 }
 
-// What the server sends until it closes the connection or `wait` passes; `closed` tells which.
-std::string Receive(int sock, std::chrono::milliseconds wait, bool* closed = nullptr) {
+// What the server sends until it closes the connection, `wait` passes or `enough` bytes came;
+// `closed` tells whether it closed.
+std::string Receive(int sock, std::chrono::milliseconds wait, bool* closed = nullptr,
+                    size_t enough = std::string::npos) {
   std::string got;
   const auto end = std::chrono::steady_clock::now() + wait;
   if (closed != nullptr) *closed = false;
@@ -65,6 +67,7 @@ std::string Receive(int sock, std::chrono::milliseconds wait, bool* closed = nul
       return got;
     }
     got.append(buffer, static_cast<size_t>(n));
+    if (got.size() >= enough) return got;
   }
 }
 
@@ -176,6 +179,20 @@ TEST_F(ConnectionLimitsTest, ABodyOverTheLimitIsRefusedFromItsLengthAlone) {
     EXPECT_EQ(Receive(sock, 2s).substr(0, 12), "HTTP/1.1 413") << type;
   }
   EXPECT_EQ(ListStatus(), 200);
+}
+
+TEST_F(ConnectionLimitsTest, AClientThatAsksBeforeSendingItsBodyIsToldToGoOn) {
+  Start();
+  const int sock = Open();
+  ASSERT_GE(sock, 0);
+  const std::string body = "mac=ABCD";
+  Send(sock,
+       "POST /Score/setScore.php HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n");
+  EXPECT_EQ(Receive(sock, 2s, nullptr, 25), "HTTP/1.1 100 Continue\r\n\r\n");
+  Send(sock, body);
+  EXPECT_EQ(Receive(sock, 2s, nullptr, 12).substr(0, 12), "HTTP/1.1 400");  // no record in it
 }
 
 TEST_F(ConnectionLimitsTest, TheListenQueueTakesManyConnectionsAtOnce) {
