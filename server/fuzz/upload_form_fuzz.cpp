@@ -15,6 +15,7 @@
 #include "photo.h"
 #include "upload_check.h"
 #include "upload_request.h"
+#include "utf8.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ void CheckEntry(const ScoreEntry& entry, int level) {
   if (entry.score < 0 || entry.score > kMaxScore) Fail("score out of range accepted");
   if (entry.level != level) Fail("record stored under another level");
   if (entry.photo.size() > kMaxPhotoBytes) Fail("photo over its limit accepted");
+  // The texts are stored as they are; PostgreSQL refuses text that is not UTF-8.
+  for (const std::string* text : {&entry.name, &entry.year, &entry.countryName, &entry.countryCode})
+    if (orbelia::ValidUtf8(*text) != *text) Fail("text that is not UTF-8 accepted");
 }
 
 // The body as a form: read, encoded again field by field, and read back the same.
