@@ -98,7 +98,9 @@ int64_t ScoreRoutes::Now() const {
 
 void ScoreRoutes::SawMachine(const std::string& machine) {
   // A machine without an id cannot be told from another one, so it is not counted.
-  if (!machine.empty()) store_.SawMachine(machine, Now());
+  if (machine.empty()) return;
+  const int64_t now = Now();
+  if (sightings_.ShouldWrite(machine, now)) store_.SawMachine(machine, now);
 }
 
 RouteResponse ScoreRoutes::ScoreList(const RouteRequest& request) {

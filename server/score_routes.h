@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "machine_sightings.h"
 #include "score_store.h"
 #include "upload_limit.h"
 
@@ -20,6 +21,8 @@ class ScoreListCache;
 inline constexpr size_t kMaxBodyBytes = 256 * 1024;
 // A machine counts as online for this long after its last request.
 inline constexpr int64_t kOnlineSeconds = 10 * 60;
+// How late a polling machine's last-seen time may be written; small beside kOnlineSeconds.
+inline constexpr int64_t kSightingRefreshSeconds = 30;
 inline constexpr int kPageEntries = 100;
 
 struct RouteRequest {
@@ -72,6 +75,7 @@ class ScoreRoutes {
   Clock clock_;
   UploadLimit uploadsByAddress_;
   UploadLimit uploadsByMachine_;
+  MachineSightings sightings_{kSightingRefreshSeconds};
 };
 
 }  // namespace orbelia::scores

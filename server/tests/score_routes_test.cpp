@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "machine_sightings.h"
 #include "photo.h"
 #include "score_routes.h"
 #include "sqlite_score_store.h"
@@ -105,6 +106,44 @@ TEST(UploadRoutesSettingTest, ZeroUploadsPerMinuteIsNoLimit) {
                        .body = testing::FormOf({}, "M"),
                        .peer = "p"};
   for (int i = 0; i < 30; ++i) ASSERT_EQ(routes.Handle(request).status, 200) << i;
+}
+
+TEST(MachineSightingsTest, WritesTheFirstSightingThenOnlyOncePerRefresh) {
+  MachineSightings sightings(30);
+  const struct {
+    const char* machine;
+    int64_t at;
+    bool written;
+  } steps[] = {
+      {"M1", 1000, true}, {"M1", 1000, false}, {"M1", 1029, false}, {"M2", 1029, true},
+      {"M1", 1030, true}, {"M1", 1059, false}, {"M1", 1000, true},  // the clock went back
+      {"M2", 5000, true},                                           // long after: due again
+  };
+  for (const auto& step : steps)
+    EXPECT_EQ(sightings.ShouldWrite(step.machine, step.at), step.written)
+        << step.machine << " at " << step.at;
+}
+
+// A game polling its list keeps its machine online without a store write per request, and drops
+// out once it stops, no later than ten minutes after its last request.
+TEST(MachineSightingsTest, APollingMachineStaysOnlineAndLeavesAfterItStops) {
+  SqliteScoreStore store(":memory:");
+  int64_t now = 1'700'000'000;
+  ScoreRoutes routes(store, [&now] { return now; });
+  const auto online = [&] {
+    const RouteResponse list = routes.Handle({.method = "GET",
+                                              .path = "/Score/getScore.php",
+                                              .query = {{"level", "0"}, {"m", "AAAA0001"}},
+                                              .peer = "p"});
+    const std::string& body = list.body;
+    const size_t last = body.rfind("\r\n", body.size() - 3);
+    return body.substr(last == std::string::npos ? 0 : last + 2);
+  };
+  for (int i = 0; i < 120; ++i, now += 10) ASSERT_EQ(online(), "1\r\n") << i;
+  const int64_t lastPoll = now - 10;
+  EXPECT_GE(store.MachinesSeenSince(lastPoll - kSightingRefreshSeconds), 1);
+  EXPECT_EQ(store.MachinesSeenSince(lastPoll + 1), 0);
+  EXPECT_EQ(store.MachinesSeenSince(lastPoll - kOnlineSeconds + 1), 1);
 }
 
 class PageRoutesTest : public ::testing::TestWithParam<testing::StoreKind> {
