@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "run_without_root.h"
 #include "saved_game_sample.h"
 #include "store_layout.h"
 #include "store_temp_dir.h"
@@ -29,6 +29,7 @@ namespace orbelia {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::RunWithoutRoot;
 using testing::StoreTempDir;
 
 std::string FileBytes(const fs::path& file) {
@@ -669,25 +670,6 @@ TEST_F(UserStoreTest, TheJournalOfADamagedFileGoesWithIt) {
   // The new store does not take the old journal for its own.
   store.OpenKey(kProgramKey, true)->WriteInteger("LastUser", 1);
   EXPECT_EQ(UserStore(file).OpenKey(kProgramKey, false)->ReadInteger("LastUser"), 1);
-}
-
-// Runs `check` in a child process without the rights of root (a read-only folder does not stop
-// root) and gives whether it returned true.
-template <typename Check>
-bool RunWithoutRoot(Check check) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-    bool ok = false;
-    try {
-      ok = check();
-    } catch (...) {
-    }
-    _exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
 }
 
 TEST_F(UserStoreTest, ADamagedFileThatCannotBeMovedIsLeftAloneAndNothingIsKept) {
