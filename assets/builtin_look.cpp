@@ -1,4 +1,4 @@
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 
 #include <QtGlobal>
 

@@ -2,9 +2,9 @@
 // and the blast along the cross through the clicked cell.
 #include <algorithm>
 
-#include "bonus_panel.h"
-#include "game.h"
-#include "long_effect.h"
+#include "bonuses/bonus_panel.h"
+#include "engine/game.h"
+#include "engine/long_effect.h"
 
 namespace orbelia {
 

@@ -1,9 +1,9 @@
-#include "bonus_panel.h"
+#include "bonuses/bonus_panel.h"
 
 #include <cmath>
 
-#include "board_motion.h"
-#include "game.h"
+#include "engine/board_motion.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

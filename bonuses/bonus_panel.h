@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bonus_rules.h"
+#include "engine/bonus_rules.h"
 
 namespace orbelia {
 

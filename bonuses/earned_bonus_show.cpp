@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "bonus_panel.h"
-#include "game.h"
+#include "bonuses/bonus_panel.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

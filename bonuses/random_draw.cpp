@@ -2,10 +2,10 @@
 // chance ("?", "??", "???") decides.
 #include <cmath>
 
-#include "board_motion.h"
-#include "bonus_panel.h"
-#include "game.h"
-#include "long_effect.h"
+#include "bonuses/bonus_panel.h"
+#include "engine/board_motion.h"
+#include "engine/game.h"
+#include "engine/long_effect.h"
 
 namespace orbelia {
 

@@ -1,8 +1,8 @@
 // The one-step undo: a snapshot of the board, the announced balls, the score and the panel,
 // recorded before every move and put back by Bonus9.
-#include "board_motion.h"
-#include "bonus_panel.h"
-#include "game.h"
+#include "bonuses/bonus_panel.h"
+#include "engine/board_motion.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "board_bevel.h"
+#include "editor/board_bevel.h"
 
 namespace orbelia::editor {
 

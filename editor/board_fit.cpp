@@ -1,4 +1,4 @@
-#include "board_fit.h"
+#include "editor/board_fit.h"
 
 namespace orbelia::editor {
 

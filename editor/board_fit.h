@@ -2,7 +2,7 @@
 // 8-pixel margin on each side), square, whose width is 16 plus a multiple of 9. Plain C++.
 #pragma once
 
-#include "window_tables.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::editor {
 

@@ -1,4 +1,4 @@
-#include "board_preview.h"
+#include "editor/board_preview.h"
 
 #include <QColor>
 #include <QFont>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "board_fit.h"
+#include "editor/board_fit.h"
 
 namespace orbelia::editor {
 

@@ -1,4 +1,4 @@
-#include "control_facades.h"
+#include "editor/control_facades.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
-#include "widget_skin_values.h"
+#include "skins/apply/widget_skin_values.h"
 
 namespace orbelia::editor {
 

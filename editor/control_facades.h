@@ -9,7 +9,7 @@
 #include <QString>
 #include <memory>
 
-#include "window_tables.h"
+#include "skins/window_tables.h"
 
 class QWidget;
 

@@ -1,14 +1,14 @@
-#include "design_panels.h"
+#include "editor/design_panels.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 
 #include "assets/builtin_look.h"
-#include "board_bevel.h"
-#include "board_fit.h"
-#include "control_builder.h"
-#include "table_skin.h"
+#include "editor/board_bevel.h"
+#include "editor/board_fit.h"
+#include "skins/control_builder.h"
+#include "skins/table_skin.h"
 
 namespace orbelia::editor {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "window_tables.h"
+#include "skins/window_tables.h"
 
 class QLabel;
 class QPlainTextEdit;

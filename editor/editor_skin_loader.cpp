@@ -1,17 +1,17 @@
-#include "editor_skin_loader.h"
+#include "editor/editor_skin_loader.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <algorithm>
 
-#include "board_bevel.h"
-#include "board_fit.h"
-#include "control_facades.h"
-#include "design_panels.h"
-#include "skin_file.h"
-#include "skin_messages.h"
-#include "skin_pass.h"
+#include "editor/board_bevel.h"
+#include "editor/board_fit.h"
+#include "editor/control_facades.h"
+#include "editor/design_panels.h"
+#include "skins/apply/skin_messages.h"
+#include "skins/apply/skin_pass.h"
+#include "skins/skin_file.h"
 
 namespace orbelia::editor {
 

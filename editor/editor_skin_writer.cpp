@@ -1,4 +1,4 @@
-#include "editor_skin_writer.h"
+#include "editor/editor_skin_writer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -8,14 +8,14 @@
 #include <QStringList>
 #include <optional>
 
-#include "board_bevel.h"
-#include "board_fit.h"
-#include "control_facades.h"
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
-#include "design_panels.h"
-#include "table_skin.h"
-#include "widget_skin_values.h"
+#include "editor/board_bevel.h"
+#include "editor/board_fit.h"
+#include "editor/control_facades.h"
+#include "editor/design_panels.h"
+#include "skins/apply/widget_skin_values.h"
+#include "skins/table_skin.h"
 
 namespace orbelia::editor {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "skin_file.h"
+#include "skins/skin_file.h"
 
 namespace orbelia::editor {
 

@@ -1,4 +1,4 @@
-#include "property_filter.h"
+#include "editor/property_filter.h"
 
 namespace orbelia::editor {
 

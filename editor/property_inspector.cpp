@@ -1,4 +1,4 @@
-#include "property_inspector.h"
+#include "editor/property_inspector.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "skin_editor_window.h"
+#include "editor/skin_editor_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,20 +20,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "board_bevel.h"
-#include "board_fit.h"
-#include "board_preview.h"
-#include "control_facades.h"
-#include "editor_skin_loader.h"
-#include "editor_skin_writer.h"
-#include "property_filter.h"
-#include "property_inspector.h"
-#include "skin_file.h"
-#include "skin_folder_save.h"
-#include "skin_list.h"
-#include "skin_name.h"
-#include "skin_pass.h"
-#include "widget_skin_values.h"
+#include "editor/board_bevel.h"
+#include "editor/board_fit.h"
+#include "editor/board_preview.h"
+#include "editor/control_facades.h"
+#include "editor/editor_skin_loader.h"
+#include "editor/editor_skin_writer.h"
+#include "editor/property_filter.h"
+#include "editor/property_inspector.h"
+#include "editor/skin_folder_save.h"
+#include "editor/skin_name.h"
+#include "skins/apply/skin_pass.h"
+#include "skins/apply/widget_skin_values.h"
+#include "skins/skin_file.h"
+#include "skins/skin_list.h"
 
 namespace orbelia::editor {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "design_panels.h"
+#include "editor/design_panels.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "skin_folder_save.h"
+#include "editor/skin_folder_save.h"
 
 #include <fcntl.h>
 #include <stdio.h>

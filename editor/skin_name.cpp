@@ -1,4 +1,4 @@
-#include "skin_name.h"
+#include "editor/skin_name.h"
 
 namespace orbelia::editor {
 

@@ -1,5 +1,5 @@
 // Mouse releases on the board become cell clicks: select, move or refuse.
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

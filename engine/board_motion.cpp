@@ -1,7 +1,7 @@
-#include "board_motion.h"
+#include "engine/board_motion.h"
 
-#include "earned_bonus.h"
-#include "game_state.h"
+#include "engine/earned_bonus.h"
+#include "engine/game_state.h"
 
 namespace orbelia {
 

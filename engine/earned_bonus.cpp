@@ -1,10 +1,10 @@
-#include "earned_bonus.h"
+#include "engine/earned_bonus.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "frame_draw.h"
-#include "game_state.h"
+#include "engine/frame_draw.h"
+#include "engine/game_state.h"
 
 namespace orbelia {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board.h"
+#include "engine/board.h"
 
 namespace orbelia {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "earned_bonus.h"
-#include "game.h"
+#include "engine/earned_bonus.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "bonus_rules.h"
-#include "effects.h"
-#include "frame_draw.h"
-#include "game_state.h"
-#include "message_texts.h"
-#include "random.h"
-#include "score_tables.h"
+#include "engine/bonus_rules.h"
+#include "engine/effects.h"
+#include "engine/frame_draw.h"
+#include "engine/game_state.h"
+#include "engine/message_texts.h"
+#include "engine/random.h"
+#include "engine/score_tables.h"
 
 namespace orbelia {
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "board.h"
-#include "controls_state.h"
+#include "engine/board.h"
+#include "engine/controls_state.h"
 
 namespace orbelia {
 

@@ -1,7 +1,7 @@
-#include "headless.h"
+#include "engine/headless.h"
 
-#include "board_motion.h"
-#include "game.h"
+#include "engine/board_motion.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

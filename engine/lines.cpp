@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

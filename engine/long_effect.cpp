@@ -1,6 +1,6 @@
-#include "long_effect.h"
+#include "engine/long_effect.h"
 
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game.h"
-#include "long_effect.h"
+#include "engine/game.h"
+#include "engine/long_effect.h"
 
 namespace orbelia {
 

@@ -1,6 +1,6 @@
 // The move search: a greedy walk towards waypoints on the L-shaped line from the ball to its
 // destination, following an obstacle's edge (wall on the right hand) where a ball blocks it.
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

@@ -1,9 +1,9 @@
-#include "route_cleanup.h"
+#include "engine/route_cleanup.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game.h"
-#include "long_effect.h"
+#include "engine/game.h"
+#include "engine/long_effect.h"
 
 namespace orbelia {
 

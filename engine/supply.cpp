@@ -1,5 +1,5 @@
 // The supply of new balls: announcing the next three and placing them on random free cells.
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

@@ -1,7 +1,7 @@
 // The travel of a moved ball along its cleaned route, one straight segment at a time.
 #include <algorithm>
 
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "curl_transport.h"
+#include "online/curl_transport.h"
 
 #include <curl/curl.h>
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "http_transport.h"
+#include "online/http_transport.h"
 
 namespace orbelia {
 

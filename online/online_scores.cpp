@@ -1,4 +1,4 @@
-#include "online_scores.h"
+#include "online/online_scores.h"
 
 #include <ifaddrs.h>
 #include <linux/if_packet.h>
@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <future>
 
-#include "game.h"
-#include "http_transport.h"
-#include "player_roster.h"
-#include "skin_file.h"
-#include "store_layout.h"
-#include "user_store.h"
+#include "engine/game.h"
+#include "online/http_transport.h"
+#include "players/player_roster.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
+#include "skins/skin_file.h"
 
 namespace orbelia {
 

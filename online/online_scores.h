@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "score_list.h"
+#include "players/score_list.h"
 
 namespace orbelia {
 

@@ -1,6 +1,6 @@
 // The countries of the player window's country box: ISO 3166-1 as of 2010, ordered by the
 // three-letter code, as the box and the upload records have always listed them.
-#include "country_list.h"
+#include "players/country_list.h"
 
 #include <algorithm>
 #include <cctype>

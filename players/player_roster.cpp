@@ -1,15 +1,15 @@
-#include "player_roster.h"
+#include "players/player_roster.h"
 
 #include <algorithm>
 
-#include "country_list.h"
-#include "game_session.h"
-#include "headless.h"
-#include "player_screen.h"
-#include "saved_games.h"
-#include "store_layout.h"
-#include "store_trouble.h"
-#include "user_store.h"
+#include "engine/headless.h"
+#include "players/country_list.h"
+#include "players/player_screen.h"
+#include "players/saved_games.h"
+#include "players/store_layout.h"
+#include "players/store_trouble.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "score_list.h"
+#include "players/score_list.h"
 
 namespace orbelia {
 

@@ -1,6 +1,6 @@
-#include "players.h"
+#include "players/players.h"
 
-#include "game_session.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

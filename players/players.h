@@ -2,11 +2,11 @@
 // wired to one game session and one store. The program and the headless driver each make one.
 #pragma once
 
-#include "look_choice.h"
-#include "player_roster.h"
-#include "saved_games.h"
-#include "score_list.h"
-#include "store_trouble.h"
+#include "players/look_choice.h"
+#include "players/player_roster.h"
+#include "players/saved_games.h"
+#include "players/score_list.h"
+#include "players/store_trouble.h"
 
 namespace orbelia {
 

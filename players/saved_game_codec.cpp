@@ -1,6 +1,6 @@
-#include "saved_game_codec.h"
+#include "players/saved_game_codec.h"
 
-#include "windows1250.h"
+#include "text/windows1250.h"
 
 namespace orbelia {
 

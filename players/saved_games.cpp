@@ -1,13 +1,13 @@
-#include "saved_games.h"
+#include "players/saved_games.h"
 
 #include <algorithm>
 
-#include "game_session.h"
-#include "look_choice.h"
-#include "saved_game_codec.h"
-#include "score_list.h"
-#include "store_layout.h"
-#include "user_store.h"
+#include "players/look_choice.h"
+#include "players/saved_game_codec.h"
+#include "players/score_list.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

@@ -5,7 +5,7 @@
 // name (UserSkinName, UserBallsName) beside the positions older stores hold.
 #pragma once
 
-#include "saved_game.h"
+#include "session/saved_game.h"
 
 namespace orbelia {
 

@@ -1,13 +1,13 @@
-#include "score_list.h"
+#include "players/score_list.h"
 
 #include <algorithm>
 #include <ctime>
 
-#include "game.h"
-#include "store_layout.h"
-#include "store_trouble.h"
-#include "upload_record.h"
-#include "user_store.h"
+#include "engine/game.h"
+#include "players/store_layout.h"
+#include "players/store_trouble.h"
+#include "players/upload_record.h"
+#include "players/user_store.h"
 
 namespace orbelia {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "score_table.h"
-#include "score_tables.h"
+#include "engine/score_tables.h"
+#include "players/score_table.h"
 
 namespace orbelia {
 

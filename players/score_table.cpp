@@ -1,12 +1,12 @@
-#include "score_table.h"
+#include "players/score_table.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <variant>
 
-#include "store_layout.h"
-#include "user_store.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "store_trouble.h"
+#include "players/store_trouble.h"
 
 #include <utility>
 

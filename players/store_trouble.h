@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "user_store.h"
+#include "players/user_store.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "upload_check.h"
+#include "players/upload_check.h"
 
 #include <bit>
 

@@ -1,8 +1,8 @@
-#include "upload_record.h"
+#include "players/upload_record.h"
 
 #include <cctype>
 
-#include "score_table.h"
+#include "players/score_table.h"
 
 namespace orbelia {
 

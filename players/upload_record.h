@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "upload_check.h"
+#include "players/upload_check.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "user_store.h"
+#include "players/user_store.h"
 
 #include <fcntl.h>
 #include <pwd.h>

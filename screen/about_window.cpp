@@ -1,13 +1,13 @@
-#include "about_window.h"
+#include "screen/about_window.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 
-#include "app_setup.h"
-#include "builtin_look.h"
-#include "control_builder.h"
+#include "assets/builtin_look.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
+#include "screen/app_setup.h"
+#include "skins/control_builder.h"
 
 namespace orbelia {
 

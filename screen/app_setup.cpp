@@ -1,4 +1,4 @@
-#include "app_setup.h"
+#include "screen/app_setup.h"
 
 #include <QFont>
 #include <QString>

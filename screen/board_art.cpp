@@ -1,9 +1,9 @@
-#include "board_art.h"
+#include "screen/board_art.h"
 
 #include <QColor>
 #include <QPainter>
 
-#include "board.h"
+#include "engine/board.h"
 
 namespace orbelia {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-#include "ball_pictures.h"
+#include "skins/ball_pictures.h"
 
 namespace orbelia {
 

@@ -1,10 +1,10 @@
-#include "board_surface.h"
+#include "screen/board_surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "frame_damage.h"
+#include "screen/frame_damage.h"
 
 namespace orbelia {
 

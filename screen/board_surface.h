@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "board_art.h"
-#include "frame_draw.h"
-#include "frame_painter.h"
+#include "engine/frame_draw.h"
+#include "screen/board_art.h"
+#include "screen/frame_painter.h"
 
 namespace orbelia {
 

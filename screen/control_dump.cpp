@@ -1,4 +1,4 @@
-#include "control_dump.h"
+#include "screen/control_dump.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -9,12 +9,12 @@
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
-#include "main_window.h"
-#include "message_texts.h"
-#include "player_window.h"
-#include "settings_window.h"
-#include "widget_skin_values.h"
-#include "window_tables.h"
+#include "engine/message_texts.h"
+#include "players/window/player_window.h"
+#include "screen/main_window.h"
+#include "screen/settings_window.h"
+#include "skins/apply/widget_skin_values.h"
+#include "skins/window_tables.h"
 
 namespace orbelia {
 

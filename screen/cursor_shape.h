@@ -3,7 +3,7 @@
 
 #include <Qt>
 
-#include "controls_state.h"
+#include "engine/controls_state.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "earned_bonus_text.h"
+#include "screen/earned_bonus_text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app_setup.h"
-#include "board.h"
-#include "frame_draw.h"
+#include "engine/board.h"
+#include "engine/frame_draw.h"
+#include "screen/app_setup.h"
 
 namespace orbelia {
 

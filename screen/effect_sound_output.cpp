@@ -1,9 +1,9 @@
-#include "effect_sound_output.h"
+#include "screen/effect_sound_output.h"
 
 #include <QSoundEffect>
 #include <array>
 
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 
 namespace orbelia {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "sound_list.h"
+#include "screen/sound_list.h"
 
 class QSoundEffect;
 

@@ -1,4 +1,4 @@
-#include "frame_clock.h"
+#include "screen/frame_clock.h"
 
 #include <QThread>
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "frame_damage.h"
+#include "screen/frame_damage.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "board_art.h"
-#include "frame_draw.h"
-#include "frame_painter.h"
+#include "engine/frame_draw.h"
+#include "screen/board_art.h"
+#include "screen/frame_painter.h"
 
 namespace orbelia {
 

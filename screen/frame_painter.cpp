@@ -1,4 +1,4 @@
-#include "frame_painter.h"
+#include "screen/frame_painter.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -8,11 +8,11 @@
 #include <cstring>
 #include <numbers>
 
-#include "app_setup.h"
-#include "board_art.h"
-#include "earned_bonus_text.h"
-#include "frame_draw.h"
-#include "game_state.h"
+#include "engine/frame_draw.h"
+#include "engine/game_state.h"
+#include "screen/app_setup.h"
+#include "screen/board_art.h"
+#include "screen/earned_bonus_text.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "full_screen_host.h"
+#include "screen/full_screen_host.h"
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>

@@ -1,4 +1,4 @@
-#include "game_over_card_view.h"
+#include "screen/game_over_card_view.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "builtin_look.h"
-#include "game_session.h"
+#include "assets/builtin_look.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

@@ -1,10 +1,10 @@
-#include "help_window.h"
+#include "screen/help_window.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QLocale>
 
-#include "window_titles.h"
+#include "screen/window_titles.h"
 
 // The texts are compiled into this static library, which has to register them itself.
 static void InitHelpResources() {

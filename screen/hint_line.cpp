@@ -1,11 +1,11 @@
-#include "hint_line.h"
+#include "screen/hint_line.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 
 namespace orbelia {
 

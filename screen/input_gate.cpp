@@ -1,4 +1,4 @@
-#include "input_gate.h"
+#include "screen/input_gate.h"
 
 #include <QCoreApplication>
 #include <QEvent>

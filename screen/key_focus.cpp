@@ -1,4 +1,4 @@
-#include "key_focus.h"
+#include "screen/key_focus.h"
 
 #include <QApplication>
 #include <QMouseEvent>

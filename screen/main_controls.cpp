@@ -1,9 +1,9 @@
-#include "main_controls.h"
+#include "screen/main_controls.h"
 
 #include <QLabel>
 
-#include "bonus_panel_view.h"
 #include "controls/vt_png_button.h"
+#include "screen/bonus_panel/bonus_panel_view.h"
 
 namespace orbelia {
 

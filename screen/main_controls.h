@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "control_builder.h"
+#include "skins/control_builder.h"
 
 class QLabel;
 class QWidget;

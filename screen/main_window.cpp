@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "screen/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,23 +9,23 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app_setup.h"
-#include "ball_sets.h"
-#include "board_surface.h"
-#include "bonus_panel_view.h"
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
 #include "controls/vt_png_button.h"
-#include "cursor_shape.h"
-#include "frame_clock.h"
-#include "full_screen_host.h"
-#include "game_over_card_view.h"
-#include "help_window.h"
-#include "hint_line.h"
-#include "input_gate.h"
-#include "key_focus.h"
-#include "model_timers.h"
-#include "score_list.h"
+#include "players/score_list.h"
+#include "screen/app_setup.h"
+#include "screen/board_surface.h"
+#include "screen/bonus_panel/bonus_panel_view.h"
+#include "screen/cursor_shape.h"
+#include "screen/frame_clock.h"
+#include "screen/full_screen_host.h"
+#include "screen/game_over_card_view.h"
+#include "screen/help_window.h"
+#include "screen/hint_line.h"
+#include "screen/input_gate.h"
+#include "screen/key_focus.h"
+#include "screen/model_timers.h"
+#include "skins/ball_sets.h"
 
 namespace orbelia {
 

@@ -12,11 +12,11 @@
 #include <optional>
 #include <vector>
 
-#include "ball_pictures.h"
 #include "controls/shaped_window.h"
-#include "game_session.h"
-#include "main_controls.h"
-#include "score_list_picture.h"
+#include "screen/main_controls.h"
+#include "screen/score_list_picture.h"
+#include "session/game_session.h"
+#include "skins/ball_pictures.h"
 
 class QGraphicsView;
 class QTimer;

@@ -1,8 +1,8 @@
-#include "model_timers.h"
+#include "screen/model_timers.h"
 
 #include <QTimer>
 
-#include "controls_state.h"
+#include "engine/controls_state.h"
 
 namespace orbelia {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "skin_changer.h"
+#include "screen/skin_changer.h"
 
 namespace orbelia {
 

@@ -1,9 +1,9 @@
-#include "score_list_picture.h"
+#include "screen/score_list_picture.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "score_list.h"
+#include "players/score_list.h"
 
 namespace orbelia {
 

@@ -1,9 +1,9 @@
-#include "screen_effects.h"
+#include "screen/screen_effects.h"
 
 #include <QCoreApplication>
 
-#include "main_window.h"
-#include "sound_list.h"
+#include "screen/main_window.h"
+#include "screen/sound_list.h"
 
 namespace orbelia {
 

@@ -2,7 +2,7 @@
 // on the board surface, pending messages through the application, the main window's input.
 #pragma once
 
-#include "effects.h"
+#include "engine/effects.h"
 
 namespace orbelia {
 

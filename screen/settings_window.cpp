@@ -1,4 +1,4 @@
-#include "settings_window.h"
+#include "screen/settings_window.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ball_sets.h"
-#include "builtin_look.h"
-#include "control_builder.h"
+#include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
-#include "score_list.h"
-#include "sound_list.h"
-#include "window_tables.h"
+#include "players/score_list.h"
+#include "screen/sound_list.h"
+#include "skins/ball_sets.h"
+#include "skins/control_builder.h"
+#include "skins/window_tables.h"
 
 namespace orbelia {
 

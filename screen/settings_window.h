@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controls/shaped_window.h"
-#include "game_session.h"
+#include "session/game_session.h"
 
 class QComboBox;
 class QLabel;

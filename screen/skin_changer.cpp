@@ -1,18 +1,18 @@
-#include "skin_changer.h"
+#include "screen/skin_changer.h"
 
 #include <QFontDatabase>
 #include <optional>
 #include <system_error>
 
 #include "controls/vt_png_button.h"
-#include "main_window.h"
-#include "player_roster.h"
-#include "player_window.h"
-#include "settings_window.h"
-#include "skin_file.h"
-#include "skin_messages.h"
-#include "skin_pass.h"
-#include "window_tables.h"
+#include "players/player_roster.h"
+#include "players/window/player_window.h"
+#include "screen/main_window.h"
+#include "screen/settings_window.h"
+#include "skins/apply/skin_messages.h"
+#include "skins/apply/skin_pass.h"
+#include "skins/skin_file.h"
+#include "skins/window_tables.h"
 
 namespace orbelia {
 

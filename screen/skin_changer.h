@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "skin_list.h"
-#include "window_look.h"
+#include "skins/apply/window_look.h"
+#include "skins/skin_list.h"
 
 namespace orbelia {
 

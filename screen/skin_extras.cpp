@@ -1,4 +1,4 @@
-#include "skin_extras.h"
+#include "screen/skin_extras.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,15 +9,15 @@
 #include <optional>
 #include <system_error>
 
-#include "about_window.h"
 #include "controls/vt_png_button.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "settings_window.h"
-#include "skin_file.h"
-#include "skin_pass.h"
-#include "window_titles.h"
+#include "players/window/player_window.h"
+#include "screen/about_window.h"
+#include "screen/help_window.h"
+#include "screen/main_window.h"
+#include "screen/settings_window.h"
+#include "screen/window_titles.h"
+#include "skins/apply/skin_pass.h"
+#include "skins/skin_file.h"
 
 namespace orbelia {
 

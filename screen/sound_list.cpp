@@ -1,4 +1,4 @@
-#include "sound_list.h"
+#include "screen/sound_list.h"
 
 #include <utility>
 

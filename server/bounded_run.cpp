@@ -1,4 +1,4 @@
-#include "bounded_run.h"
+#include "server/bounded_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>

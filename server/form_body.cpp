@@ -1,4 +1,4 @@
-#include "form_body.h"
+#include "server/form_body.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "machine_sightings.h"
+#include "server/machine_sightings.h"
 
 #include <iterator>
 

@@ -11,9 +11,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "postgres_score_store.h"
-#include "score_service.h"
-#include "sqlite_score_store.h"
+#include "server/postgres_score_store.h"
+#include "server/score_service.h"
+#include "server/sqlite_score_store.h"
 
 namespace {
 

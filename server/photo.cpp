@@ -1,9 +1,9 @@
-#include "photo.h"
+#include "server/photo.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "form_body.h"
+#include "server/form_body.h"
 
 namespace orbelia::scores {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "score_store.h"
+#include "server/score_store.h"
 
 namespace orbelia::scores {
 

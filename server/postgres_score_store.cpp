@@ -1,4 +1,4 @@
-#include "postgres_score_store.h"
+#include "server/postgres_score_store.h"
 
 #include <pqxx/pqxx>
 

@@ -1,6 +1,6 @@
-#include "score_list_cache.h"
+#include "server/score_list_cache.h"
 
-#include "score_list_text.h"
+#include "server/score_list_text.h"
 
 namespace orbelia::scores {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "score_store.h"
+#include "server/score_store.h"
 
 namespace orbelia::scores {
 

@@ -1,6 +1,6 @@
-#include "score_list_text.h"
+#include "server/score_list_text.h"
 
-#include "text_fields.h"
+#include "server/text_fields.h"
 
 namespace orbelia::scores {
 

@@ -1,15 +1,15 @@
-#include "score_routes.h"
+#include "server/score_routes.h"
 
 #include <cctype>
 #include <chrono>
 #include <ctime>
 #include <variant>
 
-#include "photo.h"
-#include "score_list_cache.h"
-#include "score_list_text.h"
-#include "toplist_page.h"
-#include "upload_request.h"
+#include "server/photo.h"
+#include "server/score_list_cache.h"
+#include "server/score_list_text.h"
+#include "server/toplist_page.h"
+#include "server/upload_request.h"
 
 namespace orbelia::scores {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "machine_sightings.h"
-#include "score_store.h"
-#include "upload_limit.h"
+#include "server/machine_sightings.h"
+#include "server/score_store.h"
+#include "server/upload_limit.h"
 
 namespace orbelia::scores {
 

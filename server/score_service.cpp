@@ -1,4 +1,4 @@
-#include "score_service.h"
+#include "server/score_service.h"
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <optional>
 
-#include "form_body.h"
+#include "server/form_body.h"
 
 namespace orbelia::scores {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "score_routes.h"
-#include "score_store.h"
+#include "server/score_routes.h"
+#include "server/score_store.h"
 
 namespace orbelia::scores {
 

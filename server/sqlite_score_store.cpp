@@ -1,4 +1,4 @@
-#include "sqlite_score_store.h"
+#include "server/sqlite_score_store.h"
 
 #include <sqlite3.h>
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "score_store.h"
+#include "server/score_store.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "temporary_postgres.h"
+#include "server/temporary_postgres.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,7 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "bounded_run.h"
+#include "server/bounded_run.h"
 
 namespace fs = std::filesystem;
 

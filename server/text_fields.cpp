@@ -1,6 +1,6 @@
-#include "text_fields.h"
+#include "server/text_fields.h"
 
-#include "windows1250.h"
+#include "text/windows1250.h"
 
 namespace orbelia::scores {
 

@@ -1,9 +1,9 @@
-#include "toplist_page.h"
+#include "server/toplist_page.h"
 
-#include "country_list.h"
-#include "form_body.h"
-#include "photo.h"
-#include "text_fields.h"
+#include "players/country_list.h"
+#include "server/form_body.h"
+#include "server/photo.h"
+#include "server/text_fields.h"
 
 namespace orbelia::scores {
 

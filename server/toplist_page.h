@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "score_store.h"
+#include "server/score_store.h"
 
 namespace orbelia::scores {
 

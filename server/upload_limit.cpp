@@ -1,4 +1,4 @@
-#include "upload_limit.h"
+#include "server/upload_limit.h"
 
 namespace orbelia::scores {
 

@@ -1,12 +1,12 @@
-#include "upload_request.h"
+#include "server/upload_request.h"
 
 #include <cctype>
 #include <charconv>
 
-#include "form_body.h"
-#include "photo.h"
-#include "text_fields.h"
-#include "upload_check.h"
+#include "players/upload_check.h"
+#include "server/form_body.h"
+#include "server/photo.h"
+#include "server/text_fields.h"
 
 namespace orbelia::scores {
 

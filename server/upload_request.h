@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "score_store.h"
+#include "server/score_store.h"
 
 namespace orbelia::scores {
 

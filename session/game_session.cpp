@@ -1,8 +1,8 @@
-#include "game_session.h"
+#include "session/game_session.h"
 
 #include <algorithm>
 
-#include "board_motion.h"
+#include "engine/board_motion.h"
 
 namespace orbelia {
 

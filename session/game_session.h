@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "bonus_panel.h"
-#include "game.h"
-#include "saved_game.h"
+#include "bonuses/bonus_panel.h"
+#include "engine/game.h"
+#include "session/saved_game.h"
 
 namespace orbelia {
 

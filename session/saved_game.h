@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "board.h"
-#include "bonus_panel.h"
-#include "game_state.h"
+#include "bonuses/bonus_panel.h"
+#include "engine/board.h"
+#include "engine/game_state.h"
 
 namespace orbelia {
 

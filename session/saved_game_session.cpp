@@ -1,6 +1,6 @@
 // The saved game through the session: captured and restored as one value, so that the level
 // and clock rules and the restore of the panel live with the rules, not with the store.
-#include "game_session.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

@@ -1,6 +1,6 @@
 // The session's two tables: every timer of the model and every button whose click belongs to
 // the rules. Front ends look them up by name; nothing else lists them.
-#include "game_session.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "ball_pictures.h"
+#include "skins/ball_pictures.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "ball_set_icon.h"
+#include "skins/ball_set_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-#include "ball_sets.h"
+#include "skins/ball_sets.h"
 
 namespace orbelia {
 

@@ -1,11 +1,11 @@
-#include "ball_sets.h"
+#include "skins/ball_sets.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
 
-#include "ball_pictures.h"
-#include "data_folders.h"
+#include "skins/ball_pictures.h"
+#include "skins/data_folders.h"
 
 namespace orbelia {
 

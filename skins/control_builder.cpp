@@ -1,4 +1,4 @@
-#include "control_builder.h"
+#include "skins/control_builder.h"
 
 #include <QComboBox>
 #include <QFont>

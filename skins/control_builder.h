@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "window_tables.h"
+#include "skins/window_tables.h"
 
 class QFont;
 class QWidget;

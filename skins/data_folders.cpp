@@ -1,4 +1,4 @@
-#include "data_folders.h"
+#include "skins/data_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

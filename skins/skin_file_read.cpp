@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "skin_file.h"
-#include "skin_grammar.h"
+#include "skins/skin_file.h"
+#include "skins/skin_grammar.h"
 
 namespace orbelia::skin {
 

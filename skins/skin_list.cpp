@@ -1,4 +1,4 @@
-#include "skin_list.h"
+#include "skins/skin_list.h"
 
 #include <algorithm>
 #include <set>

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "skin_file.h"
-#include "skin_grammar.h"
-#include "utf8.h"
-#include "windows1250.h"
+#include "skins/skin_file.h"
+#include "skins/skin_grammar.h"
+#include "text/utf8.h"
+#include "text/windows1250.h"
 
 namespace orbelia::skin {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "skin_file.h"
-#include "skin_grammar.h"
+#include "skins/skin_file.h"
+#include "skins/skin_grammar.h"
 
 namespace orbelia::skin {
 

@@ -1,8 +1,8 @@
-#include "table_skin.h"
+#include "skins/table_skin.h"
 
 #include <cmath>
 
-#include "message_texts.h"
+#include "engine/message_texts.h"
 
 namespace orbelia::skin {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "skin_file.h"
-#include "window_tables.h"
+#include "skins/skin_file.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::skin {
 

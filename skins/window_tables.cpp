@@ -1,4 +1,4 @@
-#include "window_tables.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::skin {
 

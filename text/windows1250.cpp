@@ -1,9 +1,9 @@
-#include "windows1250.h"
+#include "text/windows1250.h"
 
 #include <algorithm>
 #include <array>
 
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace orbelia {
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "game.h"
-#include "headless.h"
-#include "recording_effects.h"
+#include "engine/game.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
 
 namespace orbelia {
 namespace {

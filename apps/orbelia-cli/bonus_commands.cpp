@@ -1,9 +1,9 @@
-#include "bonus_commands.h"
+#include "apps/orbelia-cli/bonus_commands.h"
 
 #include <nlohmann/json.hpp>
 
-#include "game_session.h"
-#include "script_runner.h"
+#include "apps/orbelia-cli/script_runner.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

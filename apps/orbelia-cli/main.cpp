@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "bonus_commands.h"
-#include "player_commands.h"
-#include "script_runner.h"
+#include "apps/orbelia-cli/bonus_commands.h"
+#include "apps/orbelia-cli/player_commands.h"
+#include "apps/orbelia-cli/script_runner.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) {

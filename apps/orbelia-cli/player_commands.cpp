@@ -1,16 +1,16 @@
-#include "player_commands.h"
+#include "apps/orbelia-cli/player_commands.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "curl_transport.h"
-#include "game_session.h"
-#include "look_choice.h"
-#include "online_scores.h"
-#include "players.h"
-#include "script_runner.h"
-#include "store_layout.h"
-#include "user_store.h"
+#include "apps/orbelia-cli/script_runner.h"
+#include "online/curl_transport.h"
+#include "online/online_scores.h"
+#include "players/look_choice.h"
+#include "players/players.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "script_runner.h"
+#include "apps/orbelia-cli/script_runner.h"
 
 #include <charconv>
 #include <istream>
@@ -6,8 +6,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "game_session.h"
-#include "headless.h"
+#include "engine/headless.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

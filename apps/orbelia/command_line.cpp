@@ -1,9 +1,9 @@
-#include "command_line.h"
+#include "apps/orbelia/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "qt_options.h"
+#include "apps/qt_options.h"
 
 namespace orbelia {
 

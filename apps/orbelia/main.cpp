@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app_setup.h"
-#include "command_line.h"
-#include "control_dump.h"
-#include "desktop_platform.h"
-#include "main_window.h"
-#include "program.h"
-#include "skin_messages.h"
+#include "apps/desktop_platform.h"
+#include "apps/orbelia/command_line.h"
+#include "screen/app_setup.h"
+#include "screen/control_dump.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "skins/apply/skin_messages.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QToolTip>
 #include <cstdio>
 
-#include "data_folders.h"
-#include "desktop_platform.h"
-#include "qt_options.h"
-#include "skin_editor_window.h"
+#include "apps/desktop_platform.h"
+#include "apps/qt_options.h"
+#include "editor/skin_editor_window.h"
+#include "skins/data_folders.h"
 
 namespace {
 

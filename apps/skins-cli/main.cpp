@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "skin_file.h"
+#include "skins/skin_file.h"
 
 namespace {
 

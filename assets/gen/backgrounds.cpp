@@ -1,4 +1,4 @@
-#include "backgrounds.h"
+#include "assets/gen/backgrounds.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "button_art.h"
-#include "layout.h"
-#include "paint_kit.h"
-#include "palette.h"
-#include "sprites.h"
-#include "window_shape.h"
+#include "assets/gen/button_art.h"
+#include "assets/gen/layout.h"
+#include "assets/gen/paint_kit.h"
+#include "assets/gen/palette.h"
+#include "assets/gen/sprites.h"
+#include "assets/gen/window_shape.h"
 
 namespace orbelia::lookgen {
 

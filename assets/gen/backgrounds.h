@@ -4,8 +4,8 @@
 #include <QImage>
 #include <functional>
 
-#include "look_item.h"
-#include "look_words.h"
+#include "assets/gen/look_item.h"
+#include "assets/gen/look_words.h"
 
 namespace orbelia::lookgen {
 

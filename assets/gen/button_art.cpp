@@ -1,4 +1,4 @@
-#include "button_art.h"
+#include "assets/gen/button_art.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -6,9 +6,9 @@
 #include <QtMath>
 #include <array>
 
-#include "paint_kit.h"
-#include "palette.h"
-#include "sprites.h"
+#include "assets/gen/paint_kit.h"
+#include "assets/gen/palette.h"
+#include "assets/gen/sprites.h"
 
 namespace orbelia::lookgen {
 

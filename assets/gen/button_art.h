@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <functional>
 
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 
 namespace orbelia::lookgen {
 

@@ -1,9 +1,9 @@
-#include "buttons.h"
+#include "assets/gen/buttons.h"
 
 #include <array>
 
-#include "button_art.h"
-#include "palette.h"
+#include "assets/gen/button_art.h"
+#include "assets/gen/palette.h"
 
 namespace orbelia::lookgen {
 

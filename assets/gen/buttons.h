@@ -1,8 +1,8 @@
 // The four state pictures of every button of the main and about windows.
 #pragma once
 
-#include "look_item.h"
-#include "look_words.h"
+#include "assets/gen/look_item.h"
+#include "assets/gen/look_words.h"
 
 namespace orbelia::lookgen {
 

@@ -1,4 +1,4 @@
-#include "english_texts.h"
+#include "assets/gen/english_texts.h"
 
 namespace orbelia::lookgen {
 

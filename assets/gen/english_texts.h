@@ -1,7 +1,7 @@
 // The English captions, hints and message texts of the shipped English skin.
 #pragma once
 
-#include "table_skin.h"
+#include "skins/table_skin.h"
 
 namespace orbelia::lookgen {
 

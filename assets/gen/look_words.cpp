@@ -1,4 +1,4 @@
-#include "look_words.h"
+#include "assets/gen/look_words.h"
 
 namespace orbelia::lookgen {
 

@@ -12,13 +12,13 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "backgrounds.h"
-#include "ball_sets.h"
-#include "buttons.h"
-#include "proof.h"
-#include "shipped_skins.h"
-#include "sounds.h"
-#include "sprites.h"
+#include "assets/gen/backgrounds.h"
+#include "assets/gen/ball_set_art.h"
+#include "assets/gen/buttons.h"
+#include "assets/gen/proof.h"
+#include "assets/gen/shipped_skins.h"
+#include "assets/gen/sounds.h"
+#include "assets/gen/sprites.h"
 
 namespace lookgen = orbelia::lookgen;
 

@@ -1,11 +1,11 @@
-#include "paint_kit.h"
+#include "assets/gen/paint_kit.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
 #include <vector>
 
-#include "palette.h"
+#include "assets/gen/palette.h"
 
 namespace orbelia::lookgen {
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 
 namespace orbelia::lookgen::palette {
 

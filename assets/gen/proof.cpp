@@ -1,12 +1,12 @@
-#include "proof.h"
+#include "assets/gen/proof.h"
 
 #include <QPainter>
 #include <map>
 
-#include "layout.h"
-#include "paint_kit.h"
-#include "palette.h"
-#include "sprites.h"
+#include "assets/gen/layout.h"
+#include "assets/gen/paint_kit.h"
+#include "assets/gen/palette.h"
+#include "assets/gen/sprites.h"
 
 namespace orbelia::lookgen {
 

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "look_item.h"
+#include "assets/gen/look_item.h"
 
 namespace orbelia::lookgen {
 

@@ -1,4 +1,4 @@
-#include "sea_tint.h"
+#include "assets/gen/sea_tint.h"
 
 #include <QColor>
 #include <cmath>

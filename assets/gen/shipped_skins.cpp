@@ -1,4 +1,4 @@
-#include "shipped_skins.h"
+#include "assets/gen/shipped_skins.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,15 +6,15 @@
 #include <functional>
 #include <map>
 
-#include "backgrounds.h"
-#include "builtin_look.h"
-#include "buttons.h"
-#include "english_texts.h"
-#include "proof.h"
-#include "sea_tint.h"
-#include "skin_file.h"
-#include "sprites.h"
-#include "table_skin.h"
+#include "assets/builtin_look.h"
+#include "assets/gen/backgrounds.h"
+#include "assets/gen/buttons.h"
+#include "assets/gen/english_texts.h"
+#include "assets/gen/proof.h"
+#include "assets/gen/sea_tint.h"
+#include "assets/gen/sprites.h"
+#include "skins/skin_file.h"
+#include "skins/table_skin.h"
 
 namespace orbelia::lookgen {
 

@@ -1,4 +1,4 @@
-#include "sounds.h"
+#include "assets/gen/sounds.h"
 
 #include <QtEndian>
 #include <QtMath>

@@ -1,7 +1,7 @@
 // The nine sounds, synthesised as 16-bit mono PCM WAV files at 22050 Hz.
 #pragma once
 
-#include "look_item.h"
+#include "assets/gen/look_item.h"
 
 namespace orbelia::lookgen {
 

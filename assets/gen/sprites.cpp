@@ -1,4 +1,4 @@
-#include "sprites.h"
+#include "assets/gen/sprites.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -6,8 +6,8 @@
 #include <QtMath>
 #include <array>
 
-#include "paint_kit.h"
-#include "palette.h"
+#include "assets/gen/paint_kit.h"
+#include "assets/gen/palette.h"
 
 namespace orbelia::lookgen {
 

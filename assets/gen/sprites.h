@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "look_item.h"
+#include "assets/gen/look_item.h"
 
 namespace orbelia::lookgen {
 

@@ -1,10 +1,10 @@
-#include "window_shape.h"
+#include "assets/gen/window_shape.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "paint_kit.h"
-#include "palette.h"
+#include "assets/gen/paint_kit.h"
+#include "assets/gen/palette.h"
 
 namespace orbelia::lookgen {
 

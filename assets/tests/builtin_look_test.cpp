@@ -10,9 +10,9 @@
 #include <set>
 #include <vector>
 
-#include "builtin_look.h"
-#include "layout.h"
-#include "window_tables.h"
+#include "assets/builtin_look.h"
+#include "assets/gen/layout.h"
+#include "skins/window_tables.h"
 
 namespace {
 

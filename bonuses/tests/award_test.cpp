@@ -1,4 +1,4 @@
-#include "panel_fixture.h"
+#include "bonuses/tests/panel_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -1,8 +1,8 @@
 // A game with the bonus panel plugged in.
 #pragma once
 
-#include "bonus_panel.h"
-#include "game_fixture.h"
+#include "bonuses/bonus_panel.h"
+#include "engine/tests/game_fixture.h"
 
 namespace orbelia::test {
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "panel_fixture.h"
+#include "bonuses/tests/panel_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <QRegion>
 
 #include "controls/bit_to_frm.h"
+#include "controls/tests/sample_pictures.h"
 #include "controls/vt_png_button.h"
-#include "sample_pictures.h"
 
 namespace orbelia {
 

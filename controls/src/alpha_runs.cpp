@@ -1,4 +1,4 @@
-#include "alpha_runs.h"
+#include "controls/src/alpha_runs.h"
 
 #include <QImage>
 #include <algorithm>

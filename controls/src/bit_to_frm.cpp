@@ -4,7 +4,7 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "alpha_runs.h"
+#include "controls/src/alpha_runs.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "png_button_layout.h"
+#include "controls/src/png_button_layout.h"
 
 #include <QPainter>
 

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "png_button_layout.h"
-#include "vt_png_button_data.h"
+#include "controls/src/png_button_layout.h"
+#include "controls/src/vt_png_button_data.h"
 
 namespace orbelia {
 

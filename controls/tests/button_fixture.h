@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "controls/tests/sample_pictures.h"
 #include "controls/vt_png_button.h"
-#include "sample_pictures.h"
 
 namespace orbelia::test {
 

@@ -5,9 +5,9 @@
 #include <climits>
 #include <vector>
 
-#include "alpha_runs.h"
 #include "controls/bit_to_frm.h"
-#include "sample_pictures.h"
+#include "controls/src/alpha_runs.h"
+#include "controls/tests/sample_pictures.h"
 
 namespace orbelia::test {
 

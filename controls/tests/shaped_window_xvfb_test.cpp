@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "controls/bit_to_frm.h"
-#include "private_x_server.h"
-#include "sample_pictures.h"
+#include "controls/tests/private_x_server.h"
+#include "controls/tests/sample_pictures.h"
 
 namespace orbelia::test {
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "button_fixture.h"
+#include "controls/tests/button_fixture.h"
 
 namespace orbelia::test {
 

@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <functional>
 
-#include "button_fixture.h"
+#include "controls/tests/button_fixture.h"
 
 namespace orbelia::test {
 

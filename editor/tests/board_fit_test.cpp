@@ -2,7 +2,7 @@
 // [Board] rectangle and the board the game draws from it.
 #include <gtest/gtest.h>
 
-#include "board_fit.h"
+#include "editor/board_fit.h"
 
 namespace orbelia::editor {
 namespace {

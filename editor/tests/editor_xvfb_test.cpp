@@ -11,13 +11,13 @@
 #include <QTest>
 
 #include "controls/vt_png_button.h"
-#include "data_folders.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "program.h"
-#include "property_inspector.h"
-#include "skin_editor_window.h"
-#include "xvfb_screenshots.h"
+#include "editor/property_inspector.h"
+#include "editor/skin_editor_window.h"
+#include "players/window/player_window.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/tests/xvfb_screenshots.h"
+#include "skins/data_folders.h"
 
 namespace orbelia::editor {
 namespace {

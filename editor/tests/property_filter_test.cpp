@@ -1,7 +1,7 @@
 // The inspector lists the properties that place and dress a control, by name.
 #include <gtest/gtest.h>
 
-#include "property_filter.h"
+#include "editor/property_filter.h"
 
 namespace orbelia::editor {
 namespace {

@@ -17,15 +17,15 @@
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
-#include "data_folders.h"
-#include "design_panels.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "program.h"
-#include "property_inspector.h"
-#include "settings_window.h"
-#include "skin_editor_window.h"
-#include "sound_list.h"
+#include "editor/design_panels.h"
+#include "editor/property_inspector.h"
+#include "editor/skin_editor_window.h"
+#include "players/window/player_window.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/settings_window.h"
+#include "screen/sound_list.h"
+#include "skins/data_folders.h"
 
 namespace orbelia::editor {
 namespace {

@@ -19,12 +19,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "board_bevel.h"
-#include "data_folders.h"
-#include "property_inspector.h"
-#include "skin_editor_window.h"
-#include "skin_file.h"
-#include "table_skin.h"
+#include "editor/board_bevel.h"
+#include "editor/property_inspector.h"
+#include "editor/skin_editor_window.h"
+#include "skins/data_folders.h"
+#include "skins/skin_file.h"
+#include "skins/table_skin.h"
 
 namespace orbelia::editor {
 namespace {

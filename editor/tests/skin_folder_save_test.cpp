@@ -12,8 +12,8 @@
 #include <sstream>
 #include <thread>
 
-#include "skin_file.h"
-#include "skin_folder_save.h"
+#include "editor/skin_folder_save.h"
+#include "skins/skin_file.h"
 
 namespace orbelia::editor {
 namespace {

@@ -1,7 +1,7 @@
 // Names a skin can be saved under.
 #include <gtest/gtest.h>
 
-#include "skin_name.h"
+#include "editor/skin_name.h"
 
 namespace orbelia::editor {
 namespace {

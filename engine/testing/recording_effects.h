@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "effects.h"
+#include "engine/effects.h"
 
 namespace orbelia {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "board.h"
+#include "engine/board.h"
 
 namespace orbelia::test {
 

@@ -1,8 +1,8 @@
-#include "game_fixture.h"
+#include "engine/tests/game_fixture.h"
 
 #include <set>
 
-#include "board_motion.h"
+#include "engine/board_motion.h"
 
 namespace orbelia::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game_fixture.h"
+#include "engine/tests/game_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "headless.h"
-#include "recording_effects.h"
+#include "engine/game.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
 
 namespace orbelia::test {
 

@@ -1,7 +1,7 @@
 #include <functional>
 #include <limits>
 
-#include "game_fixture.h"
+#include "engine/tests/game_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "game_fixture.h"
-#include "route_cleanup.h"
+#include "engine/route_cleanup.h"
+#include "engine/tests/game_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -1,5 +1,5 @@
 // Random boards and thousands of random clicks, checking the board's invariants at every step.
-#include "game_fixture.h"
+#include "engine/tests/game_fixture.h"
 
 namespace orbelia::test {
 namespace {

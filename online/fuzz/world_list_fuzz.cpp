@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "game_session.h"
-#include "http_transport.h"
-#include "online_scores.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "user_store.h"
-#include "utf8.h"
+#include "engine/testing/recording_effects.h"
+#include "online/http_transport.h"
+#include "online/online_scores.h"
+#include "players/players.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
+#include "text/utf8.h"
 
 namespace {
 

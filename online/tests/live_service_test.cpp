@@ -11,14 +11,14 @@
 #include <atomic>
 #include <thread>
 
-#include "curl_transport.h"
-#include "game_session.h"
-#include "online_scores.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "score_service.h"
-#include "sqlite_score_store.h"
-#include "user_store.h"
+#include "engine/testing/recording_effects.h"
+#include "online/curl_transport.h"
+#include "online/online_scores.h"
+#include "players/players.h"
+#include "players/user_store.h"
+#include "server/score_service.h"
+#include "server/sqlite_score_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

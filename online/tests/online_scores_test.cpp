@@ -1,14 +1,14 @@
 // The game's side of the score service against a scripted transport: the window of ten rows
 // around the score, unreadable answers and a service that is down, the upload and its boxes.
-#include "online_scores.h"
+#include "online/online_scores.h"
 
 #include <gtest/gtest.h>
 
-#include "game_session.h"
-#include "http_transport.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "user_store.h"
+#include "engine/testing/recording_effects.h"
+#include "online/http_transport.h"
+#include "players/players.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

@@ -2,12 +2,12 @@
 // a temporary folder: what the player waits for at these moments.
 #include <benchmark/benchmark.h>
 
-#include "game_session.h"
-#include "headless.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "store_temp_dir.h"
-#include "user_store.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
+#include "players/players.h"
+#include "players/tests/store_temp_dir.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

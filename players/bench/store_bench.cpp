@@ -2,10 +2,10 @@
 // the store, on a file in the temporary folder.
 #include <benchmark/benchmark.h>
 
-#include "saved_game_sample.h"
-#include "store_layout.h"
-#include "store_temp_dir.h"
-#include "user_store.h"
+#include "players/store_layout.h"
+#include "players/tests/saved_game_sample.h"
+#include "players/tests/store_temp_dir.h"
+#include "players/user_store.h"
 
 namespace orbelia {
 namespace {

@@ -16,13 +16,13 @@
 #include <string_view>
 #include <variant>
 
-#include "game_session.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "saved_game_codec.h"
-#include "saved_games.h"
-#include "store_layout.h"
-#include "user_store.h"
+#include "engine/testing/recording_effects.h"
+#include "players/players.h"
+#include "players/saved_game_codec.h"
+#include "players/saved_games.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game.h"
-#include "headless.h"
+#include "engine/game.h"
+#include "engine/headless.h"
 
 namespace orbelia::testing {
 

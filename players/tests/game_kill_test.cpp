@@ -10,13 +10,13 @@
 #include <random>
 #include <thread>
 
-#include "game_kill_board.h"
-#include "game_session.h"
-#include "kill_child.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "store_temp_dir.h"
-#include "user_store.h"
+#include "engine/testing/recording_effects.h"
+#include "players/players.h"
+#include "players/tests/game_kill_board.h"
+#include "players/tests/kill_child.h"
+#include "players/tests/store_temp_dir.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "game_kill_board.h"
-#include "game_session.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "user_store.h"
+#include "engine/testing/recording_effects.h"
+#include "players/players.h"
+#include "players/tests/game_kill_board.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "saved_game_sample.h"
+#include "players/tests/saved_game_sample.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -3,7 +3,7 @@
 // system's language asks for.
 #include <gtest/gtest.h>
 
-#include "players_fixture.h"
+#include "players/tests/players_fixture.h"
 
 namespace orbelia {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game_session.h"
-#include "headless.h"
-#include "players.h"
-#include "recording_effects.h"
-#include "store_layout.h"
-#include "user_store.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
+#include "players/players.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 

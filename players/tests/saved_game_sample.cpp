@@ -1,6 +1,6 @@
-#include "saved_game_sample.h"
+#include "players/tests/saved_game_sample.h"
 
-#include "store_layout.h"
+#include "players/store_layout.h"
 
 namespace orbelia::testing {
 namespace {

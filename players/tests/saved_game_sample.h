@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "user_store.h"
+#include "players/user_store.h"
 
 namespace orbelia::testing {
 

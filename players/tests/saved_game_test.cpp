@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "players_fixture.h"
-#include "saved_game_codec.h"
+#include "players/saved_game_codec.h"
+#include "players/tests/players_fixture.h"
 
 namespace orbelia {
 namespace {

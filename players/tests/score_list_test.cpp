@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "players_fixture.h"
-#include "upload_record.h"
+#include "players/tests/players_fixture.h"
+#include "players/upload_record.h"
 
 namespace orbelia {
 namespace {

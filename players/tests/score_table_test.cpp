@@ -1,10 +1,10 @@
-#include "score_table.h"
+#include "players/score_table.h"
 
 #include <gtest/gtest.h>
 
-#include "store_layout.h"
-#include "upload_record.h"
-#include "user_store.h"
+#include "players/store_layout.h"
+#include "players/upload_record.h"
+#include "players/user_store.h"
 
 namespace orbelia {
 namespace {

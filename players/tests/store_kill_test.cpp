@@ -10,10 +10,10 @@
 #include <random>
 #include <thread>
 
-#include "kill_child.h"
-#include "saved_game_sample.h"
-#include "store_temp_dir.h"
-#include "user_store.h"
+#include "players/tests/kill_child.h"
+#include "players/tests/saved_game_sample.h"
+#include "players/tests/store_temp_dir.h"
+#include "players/user_store.h"
 
 namespace orbelia {
 namespace {

@@ -11,10 +11,10 @@
 #include <iterator>
 #include <string>
 
-#include "players_fixture.h"
-#include "run_without_root.h"
-#include "saved_game_codec.h"
-#include "store_temp_dir.h"
+#include "players/saved_game_codec.h"
+#include "players/tests/players_fixture.h"
+#include "players/tests/run_without_root.h"
+#include "players/tests/store_temp_dir.h"
 
 namespace orbelia {
 namespace {

@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "run_without_root.h"
-#include "saved_game_sample.h"
-#include "store_layout.h"
-#include "store_temp_dir.h"
-#include "user_store.h"
+#include "players/store_layout.h"
+#include "players/tests/run_without_root.h"
+#include "players/tests/saved_game_sample.h"
+#include "players/tests/store_temp_dir.h"
+#include "players/user_store.h"
 
 namespace orbelia {
 namespace {

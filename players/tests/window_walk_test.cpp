@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "game_session.h"
-#include "headless.h"
-#include "player_screen.h"
-#include "players.h"
-#include "random.h"
-#include "recording_effects.h"
-#include "user_store.h"
+#include "engine/board.h"
+#include "engine/headless.h"
+#include "engine/random.h"
+#include "engine/testing/recording_effects.h"
+#include "players/player_screen.h"
+#include "players/players.h"
+#include "players/user_store.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

@@ -1,9 +1,9 @@
-#include "country_flags.h"
+#include "players/window/country_flags.h"
 
 #include <QPainter>
 #include <QString>
 
-#include "country_list.h"
+#include "players/country_list.h"
 
 // The generated resource lives in a static library: it needs an explicit start.
 static void InitFlagResources() {

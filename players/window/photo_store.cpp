@@ -1,4 +1,4 @@
-#include "photo_store.h"
+#include "players/window/photo_store.h"
 
 #include <QBuffer>
 #include <QDir>

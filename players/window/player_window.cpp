@@ -1,4 +1,4 @@
-#include "player_window.h"
+#include "players/window/player_window.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,15 +10,15 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "builtin_look.h"
-#include "control_builder.h"
+#include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
 #include "controls/vt_png_button.h"
-#include "country_flags.h"
-#include "country_list.h"
-#include "photo_store.h"
-#include "player_roster.h"
-#include "window_tables.h"
+#include "players/country_list.h"
+#include "players/player_roster.h"
+#include "players/window/country_flags.h"
+#include "players/window/photo_store.h"
+#include "skins/control_builder.h"
+#include "skins/window_tables.h"
 
 namespace orbelia {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "controls/shaped_window.h"
-#include "game_session.h"
-#include "player_screen.h"
+#include "players/player_screen.h"
+#include "session/game_session.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "bonus_glow.h"
+#include "screen/bonus_panel/bonus_glow.h"
 
 #include <QPainter>
 #include <algorithm>

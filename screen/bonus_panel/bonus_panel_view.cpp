@@ -1,4 +1,4 @@
-#include "bonus_panel_view.h"
+#include "screen/bonus_panel/bonus_panel_view.h"
 
 #include <QAnyStringView>
 #include <QImage>
@@ -9,10 +9,10 @@
 #include <map>
 #include <vector>
 
-#include "bonus_glow.h"
-#include "control_builder.h"
 #include "controls/vt_png_button.h"
-#include "cursor_shape.h"
+#include "screen/bonus_panel/bonus_glow.h"
+#include "screen/cursor_shape.h"
+#include "skins/control_builder.h"
 
 namespace orbelia {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game_session.h"
+#include "session/game_session.h"
 
 class QWidget;
 class QImage;

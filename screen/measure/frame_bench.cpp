@@ -8,15 +8,15 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app_setup.h"
-#include "ball_pictures.h"
-#include "board_art.h"
-#include "board_surface.h"
-#include "builtin_look.h"
-#include "frame_painter.h"
-#include "game.h"
-#include "headless.h"
-#include "recording_effects.h"
+#include "assets/builtin_look.h"
+#include "engine/game.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
+#include "screen/app_setup.h"
+#include "screen/board_art.h"
+#include "screen/board_surface.h"
+#include "screen/frame_painter.h"
+#include "skins/ball_pictures.h"
 
 namespace orbelia {
 namespace {

@@ -22,7 +22,7 @@
 #include <string>
 #include <thread>
 
-#include "cpu_time.h"
+#include "screen/measure/cpu_time.h"
 
 namespace {
 

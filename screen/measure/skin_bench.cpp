@@ -13,10 +13,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ball_sets.h"
-#include "program.h"
-#include "skin_file.h"
-#include "sound_list.h"
+#include "screen/program.h"
+#include "screen/sound_list.h"
+#include "skins/ball_sets.h"
+#include "skins/skin_file.h"
 
 namespace orbelia {
 namespace {

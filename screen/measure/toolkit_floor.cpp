@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app_setup.h"
-#include "cpu_time.h"
+#include "screen/app_setup.h"
+#include "screen/measure/cpu_time.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "ball_sets.h"
-#include "board_art.h"
 #include "controls/vt_png_button.h"
-#include "screen_fixture.h"
+#include "screen/board_art.h"
+#include "screen/tests/screen_fixture.h"
+#include "skins/ball_sets.h"
 
 namespace orbelia::test {
 namespace {

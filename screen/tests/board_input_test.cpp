@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game_over_card_view.h"
-#include "hint_line.h"
-#include "players.h"
-#include "screen_fixture.h"
+#include "players/players.h"
+#include "screen/game_over_card_view.h"
+#include "screen/hint_line.h"
+#include "screen/tests/screen_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "board_surface.h"
-#include "frame_damage.h"
-#include "screen_fixture.h"
+#include "screen/board_surface.h"
+#include "screen/frame_damage.h"
+#include "screen/tests/screen_fixture.h"
 
 namespace orbelia::test {
 namespace {

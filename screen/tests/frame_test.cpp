@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "frame_clock.h"
-#include "screen_fixture.h"
+#include "screen/frame_clock.h"
+#include "screen/tests/screen_fixture.h"
 
 namespace orbelia::test {
 namespace {

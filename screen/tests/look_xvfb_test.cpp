@@ -19,12 +19,12 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "main_window.h"
-#include "player_window.h"
-#include "players.h"
-#include "program.h"
-#include "settings_window.h"
-#include "xvfb_screenshots.h"
+#include "players/players.h"
+#include "players/window/player_window.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/settings_window.h"
+#include "screen/tests/xvfb_screenshots.h"
 
 namespace orbelia::test {
 namespace {

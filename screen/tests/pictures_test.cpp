@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app_setup.h"
-#include "ball_pictures.h"
-#include "board_art.h"
-#include "frame_draw.h"
-#include "frame_painter.h"
+#include "engine/frame_draw.h"
+#include "screen/app_setup.h"
+#include "screen/board_art.h"
+#include "screen/frame_painter.h"
+#include "skins/ball_pictures.h"
 
 namespace orbelia::test {
 namespace {

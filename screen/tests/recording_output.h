@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "sound_list.h"
+#include "screen/sound_list.h"
 
 namespace orbelia::test {
 

@@ -9,14 +9,14 @@
 #include <QWindow>
 #include <vector>
 
-#include "board_surface.h"
-#include "frame_clock.h"
-#include "game.h"
-#include "headless.h"
-#include "main_window.h"
-#include "program.h"
-#include "recording_output.h"
-#include "sound_list.h"
+#include "engine/game.h"
+#include "engine/headless.h"
+#include "screen/board_surface.h"
+#include "screen/frame_clock.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/sound_list.h"
+#include "screen/tests/recording_output.h"
 
 namespace orbelia::test {
 

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "controls/vt_png_button.h"
-#include "player_roster.h"
-#include "player_window.h"
-#include "players.h"
-#include "screen_fixture.h"
-#include "settings_window.h"
+#include "players/player_roster.h"
+#include "players/players.h"
+#include "players/window/player_window.h"
+#include "screen/settings_window.h"
+#include "screen/tests/screen_fixture.h"
 
 namespace orbelia::test {
 namespace {

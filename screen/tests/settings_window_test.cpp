@@ -7,11 +7,11 @@
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
-#include "player_window.h"
-#include "players.h"
-#include "screen_fixture.h"
-#include "settings_window.h"
-#include "window_tables.h"
+#include "players/players.h"
+#include "players/window/player_window.h"
+#include "screen/settings_window.h"
+#include "screen/tests/screen_fixture.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::test {
 namespace {

@@ -9,18 +9,18 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "control_dump.h"
 #include "controls/vt_png_button.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "players.h"
-#include "program.h"
-#include "recording_output.h"
-#include "settings_window.h"
-#include "skin_messages.h"
-#include "store_layout.h"
-#include "user_store.h"
-#include "window_tables.h"
+#include "players/players.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
+#include "players/window/player_window.h"
+#include "screen/control_dump.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/settings_window.h"
+#include "screen/tests/recording_output.h"
+#include "skins/apply/skin_messages.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::test {
 namespace {

@@ -11,17 +11,17 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "control_dump.h"
 #include "controls/vt_png_button.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "players.h"
-#include "program.h"
-#include "recording_output.h"
-#include "settings_window.h"
-#include "skin_messages.h"
-#include "window_tables.h"
+#include "players/players.h"
+#include "players/window/player_window.h"
+#include "screen/control_dump.h"
+#include "screen/help_window.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/settings_window.h"
+#include "screen/tests/recording_output.h"
+#include "skins/apply/skin_messages.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::test {
 namespace {

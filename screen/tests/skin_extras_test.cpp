@@ -11,16 +11,16 @@
 #include <cmath>
 #include <fstream>
 
-#include "about_window.h"
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 #include "controls/vt_png_button.h"
-#include "full_screen_host.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "program.h"
-#include "recording_output.h"
-#include "settings_window.h"
+#include "players/window/player_window.h"
+#include "screen/about_window.h"
+#include "screen/full_screen_host.h"
+#include "screen/help_window.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/settings_window.h"
+#include "screen/tests/recording_output.h"
 
 namespace orbelia::test {
 namespace {

@@ -2,7 +2,7 @@
 // play nothing, and with the switch off the game is silent.
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "screen/tests/screen_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "help_window.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "players.h"
-#include "program.h"
-#include "recording_output.h"
-#include "store_layout.h"
-#include "store_trouble.h"
-#include "user_store.h"
+#include "players/players.h"
+#include "players/store_layout.h"
+#include "players/store_trouble.h"
+#include "players/user_store.h"
+#include "players/window/player_window.h"
+#include "screen/help_window.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/tests/recording_output.h"
 
 namespace orbelia {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "private_home.h"
+#include "screen/tests/private_home.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-#include "controls_state.h"
-#include "model_timers.h"
+#include "engine/controls_state.h"
+#include "screen/model_timers.h"
 
 namespace orbelia::test {
 namespace {

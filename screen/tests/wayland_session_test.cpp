@@ -20,15 +20,15 @@
 #include <functional>
 #include <optional>
 
-#include "desktop_platform.h"
-#include "help_window.h"
-#include "hint_line.h"
-#include "main_window.h"
-#include "private_home.h"
-#include "program.h"
-#include "recording_output.h"
-#include "window_titles.h"
-#include "x_input.h"
+#include "apps/desktop_platform.h"
+#include "screen/help_window.h"
+#include "screen/hint_line.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/tests/private_home.h"
+#include "screen/tests/recording_output.h"
+#include "screen/tests/x_input.h"
+#include "screen/window_titles.h"
 
 // Last: Xlib's macros would rename Qt's own names.
 #include <X11/Xlib.h>

@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
-#include "about_window.h"
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 #include "controls/vt_png_button.h"
-#include "screen_fixture.h"
-#include "window_tables.h"
+#include "screen/about_window.h"
+#include "screen/tests/screen_fixture.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::test {
 namespace {

@@ -9,13 +9,13 @@
 #include <QUrl>
 #include <string>
 
-#include "about_window.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
-#include "help_window.h"
-#include "key_focus.h"
-#include "screen_fixture.h"
-#include "site_address.h"
+#include "screen/about_window.h"
+#include "screen/help_window.h"
+#include "screen/key_focus.h"
+#include "screen/site_address.h"
+#include "screen/tests/screen_fixture.h"
 
 namespace orbelia::test {
 namespace {

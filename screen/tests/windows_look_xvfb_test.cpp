@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "about_window.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "player_window.h"
-#include "program.h"
-#include "settings_window.h"
-#include "xvfb_screenshots.h"
+#include "players/window/player_window.h"
+#include "screen/about_window.h"
+#include "screen/help_window.h"
+#include "screen/main_window.h"
+#include "screen/program.h"
+#include "screen/settings_window.h"
+#include "screen/tests/xvfb_screenshots.h"
 
 // After Qt: Xlib's macros (None, Bool, ...) would clash with Qt's names.
 #include <X11/Xatom.h>

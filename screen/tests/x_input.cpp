@@ -1,4 +1,4 @@
-#include "x_input.h"
+#include "screen/tests/x_input.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>

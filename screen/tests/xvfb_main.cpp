@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "private_home.h"
+#include "screen/tests/private_home.h"
 
 // Runs on a real X server; with_xvfb.sh provides one. Without a display the run counts as
 // skipped (77), never as hanging or failing.

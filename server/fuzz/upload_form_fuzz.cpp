@@ -11,11 +11,11 @@
 #include <variant>
 #include <vector>
 
-#include "form_body.h"
-#include "photo.h"
-#include "upload_check.h"
-#include "upload_request.h"
-#include "utf8.h"
+#include "players/upload_check.h"
+#include "server/form_body.h"
+#include "server/photo.h"
+#include "server/upload_request.h"
+#include "text/utf8.h"
 
 namespace {
 

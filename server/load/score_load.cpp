@@ -21,13 +21,13 @@
 #include <thread>
 #include <vector>
 
-#include "form_body.h"
-#include "postgres_score_store.h"
-#include "score_list_text.h"
-#include "score_service.h"
-#include "sqlite_score_store.h"
-#include "temporary_postgres.h"
-#include "upload_check.h"
+#include "players/upload_check.h"
+#include "server/form_body.h"
+#include "server/postgres_score_store.h"
+#include "server/score_list_text.h"
+#include "server/score_service.h"
+#include "server/sqlite_score_store.h"
+#include "server/temporary_postgres.h"
 
 namespace {
 

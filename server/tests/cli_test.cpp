@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "postgres_score_store.h"
-#include "store_kinds.h"
-#include "upload_text.h"
+#include "server/postgres_score_store.h"
+#include "server/tests/store_kinds.h"
+#include "server/tests/upload_text.h"
 
 namespace {
 

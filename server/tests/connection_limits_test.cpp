@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "score_service.h"
-#include "sqlite_score_store.h"
+#include "server/score_service.h"
+#include "server/sqlite_score_store.h"
 
 namespace orbelia::scores {
 namespace {

@@ -6,8 +6,8 @@
 #include <random>
 #include <thread>
 
-#include "postgres_score_store.h"
-#include "store_kinds.h"
+#include "server/postgres_score_store.h"
+#include "server/tests/store_kinds.h"
 
 namespace orbelia::scores::testing {
 namespace {

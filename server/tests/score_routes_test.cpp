@@ -1,19 +1,19 @@
 // The score routes without HTTP, over each kind of store: the upload limit (on its own, a sliding
 // minute per key, and on the upload, per client address and per machine id), and the world list
 // page with its photos.
-#include "upload_limit.h"
+#include "server/upload_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
-#include "machine_sightings.h"
-#include "photo.h"
-#include "score_routes.h"
-#include "sqlite_score_store.h"
-#include "store_kinds.h"
-#include "upload_text.h"
+#include "server/machine_sightings.h"
+#include "server/photo.h"
+#include "server/score_routes.h"
+#include "server/sqlite_score_store.h"
+#include "server/tests/store_kinds.h"
+#include "server/tests/upload_text.h"
 
 namespace orbelia::scores {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <random>
 
-#include "service_fixture.h"
-#include "upload_text.h"
+#include "server/tests/service_fixture.h"
+#include "server/tests/upload_text.h"
 
 namespace orbelia::scores::testing {
 namespace {

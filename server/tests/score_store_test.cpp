@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "store_kinds.h"
+#include "server/tests/store_kinds.h"
 
 namespace orbelia::scores::testing {
 namespace {

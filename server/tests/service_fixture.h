@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-#include "score_service.h"
-#include "store_kinds.h"
+#include "server/score_service.h"
+#include "server/tests/store_kinds.h"
 
 namespace orbelia::scores::testing {
 

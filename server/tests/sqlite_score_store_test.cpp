@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "score_list_cache.h"
-#include "sqlite_score_store.h"
+#include "server/score_list_cache.h"
+#include "server/sqlite_score_store.h"
 
 namespace orbelia::scores {
 namespace {

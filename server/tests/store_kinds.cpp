@@ -1,8 +1,8 @@
-#include "store_kinds.h"
+#include "server/tests/store_kinds.h"
 
-#include "postgres_score_store.h"
-#include "sqlite_score_store.h"
-#include "temporary_postgres.h"
+#include "server/postgres_score_store.h"
+#include "server/sqlite_score_store.h"
+#include "server/temporary_postgres.h"
 
 namespace orbelia::scores::testing {
 

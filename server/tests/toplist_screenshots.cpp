@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "bounded_run.h"
-#include "score_service.h"
-#include "sqlite_score_store.h"
+#include "server/bounded_run.h"
+#include "server/score_service.h"
+#include "server/sqlite_score_store.h"
 
 namespace fs = std::filesystem;
 using namespace orbelia::scores;

@@ -1,11 +1,11 @@
 // Reading upload forms and records, and the text helpers the answers rely on.
 #include <gtest/gtest.h>
 
-#include "form_body.h"
-#include "photo.h"
-#include "text_fields.h"
-#include "upload_request.h"
-#include "upload_text.h"
+#include "server/form_body.h"
+#include "server/photo.h"
+#include "server/tests/upload_text.h"
+#include "server/text_fields.h"
+#include "server/upload_request.h"
 
 namespace orbelia::scores::testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "form_body.h"
-#include "upload_check.h"
+#include "players/upload_check.h"
+#include "server/form_body.h"
 
 namespace orbelia::scores::testing {
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "game_session.h"
-#include "headless.h"
-#include "recording_effects.h"
-#include "strike_board.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
+#include "engine/testing/strike_board.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

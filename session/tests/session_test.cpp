@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game_session.h"
-#include "headless.h"
-#include "recording_effects.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "message_texts.h"
+#include "engine/message_texts.h"
 
 namespace orbelia {
 

@@ -1,4 +1,4 @@
-#include "skin_pass.h"
+#include "skins/apply/skin_pass.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,8 +10,8 @@
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
-#include "skin_messages.h"
-#include "widget_skin_values.h"
+#include "skins/apply/skin_messages.h"
+#include "skins/apply/widget_skin_values.h"
 
 namespace orbelia {
 

@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "skin_file.h"
-#include "skin_pictures.h"
-#include "window_tables.h"
+#include "skins/apply/skin_pictures.h"
+#include "skins/skin_file.h"
+#include "skins/window_tables.h"
 
 class QWidget;
 

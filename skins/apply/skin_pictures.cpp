@@ -1,4 +1,4 @@
-#include "skin_pictures.h"
+#include "skins/apply/skin_pictures.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "widget_skin_values.h"
+#include "skins/apply/widget_skin_values.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "window_look.h"
+#include "skins/apply/window_look.h"
 
 #include <QFont>
 #include <QLabel>

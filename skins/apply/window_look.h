@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window_tables.h"
+#include "skins/window_tables.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "skin_file.h"
+#include "skins/skin_file.h"
 
 namespace orbelia::skin {
 namespace {

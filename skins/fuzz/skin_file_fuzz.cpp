@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "skin_round_trip.h"
+#include "skins/fuzz/skin_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,4 @@
-#include "skin_round_trip.h"
+#include "skins/fuzz/skin_round_trip.h"
 
 #include <string>
 

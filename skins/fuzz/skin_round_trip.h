@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "skin_file.h"
+#include "skins/skin_file.h"
 
 namespace orbelia::skin {
 

@@ -13,11 +13,11 @@
 #include <array>
 #include <functional>
 
-#include "ball_pictures.h"
-#include "ball_set_icon.h"
-#include "ball_sets.h"
-#include "builtin_look.h"
-#include "data_folders.h"
+#include "assets/builtin_look.h"
+#include "skins/ball_pictures.h"
+#include "skins/ball_set_icon.h"
+#include "skins/ball_sets.h"
+#include "skins/data_folders.h"
 
 namespace orbelia::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "skin_file.h"
-#include "skin_round_trip.h"
-#include "skin_temp_dir.h"
+#include "skins/fuzz/skin_round_trip.h"
+#include "skins/skin_file.h"
+#include "skins/tests/skin_temp_dir.h"
 
 namespace orbelia::skin {
 namespace {

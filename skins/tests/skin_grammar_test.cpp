@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "skin_file.h"
+#include "skins/skin_file.h"
 
 namespace orbelia::skin {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "skin_list.h"
-#include "skin_temp_dir.h"
+#include "skins/skin_list.h"
+#include "skins/tests/skin_temp_dir.h"
 
 namespace orbelia::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
-#include "skin_file.h"
-#include "skin_temp_dir.h"
+#include "skins/skin_file.h"
+#include "skins/tests/skin_temp_dir.h"
 
 namespace orbelia::skin {
 namespace {

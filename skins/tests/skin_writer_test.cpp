@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "skin_file.h"
-#include "skin_round_trip.h"
+#include "skins/fuzz/skin_round_trip.h"
+#include "skins/skin_file.h"
 
 namespace orbelia::skin {
 namespace {

@@ -1,6 +1,6 @@
 // The built-in layout as a skin: sections in the writer's order with its keys, the values in the
 // skin's own forms, the hooks, and that what it makes reads back unchanged.
-#include "table_skin.h"
+#include "skins/table_skin.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "window_tables.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::skin {
 namespace {

@@ -5,10 +5,10 @@
 #include <random>
 #include <sstream>
 
-#include "bonus_commands.h"
-#include "game.h"
-#include "game_session.h"
-#include "script_runner.h"
+#include "apps/orbelia-cli/bonus_commands.h"
+#include "apps/orbelia-cli/script_runner.h"
+#include "engine/game.h"
+#include "session/game_session.h"
 
 namespace orbelia {
 namespace {

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "bonus_commands.h"
-#include "player_commands.h"
-#include "script_runner.h"
-#include "store_temp_dir.h"
+#include "apps/orbelia-cli/bonus_commands.h"
+#include "apps/orbelia-cli/player_commands.h"
+#include "apps/orbelia-cli/script_runner.h"
+#include "players/tests/store_temp_dir.h"
 
 namespace orbelia {
 namespace {

@@ -1,11 +1,11 @@
-#include "script_runner.h"
+#include "apps/orbelia-cli/script_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game.h"
+#include "engine/game.h"
 
 namespace orbelia {
 namespace {

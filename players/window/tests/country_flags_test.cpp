@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "country_flags.h"
-#include "country_list.h"
+#include "players/country_list.h"
+#include "players/window/country_flags.h"
 
 namespace orbelia {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "photo_store.h"
+#include "players/window/photo_store.h"
 
 namespace orbelia {
 namespace {

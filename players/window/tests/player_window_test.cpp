@@ -13,17 +13,17 @@
 #include <memory>
 #include <set>
 
-#include "builtin_look.h"
+#include "assets/builtin_look.h"
 #include "controls/vt_png_button.h"
-#include "country_list.h"
-#include "game_session.h"
-#include "photo_store.h"
-#include "player_window.h"
-#include "players.h"
-#include "random.h"
-#include "recording_effects.h"
-#include "user_store.h"
-#include "window_tables.h"
+#include "engine/random.h"
+#include "engine/testing/recording_effects.h"
+#include "players/country_list.h"
+#include "players/players.h"
+#include "players/user_store.h"
+#include "players/window/photo_store.h"
+#include "players/window/player_window.h"
+#include "session/game_session.h"
+#include "skins/window_tables.h"
 
 namespace orbelia {
 namespace {

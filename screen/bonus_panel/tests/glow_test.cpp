@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "bonus_glow.h"
-#include "panel_view_fixture.h"
-#include "strike_board.h"
+#include "engine/testing/strike_board.h"
+#include "screen/bonus_panel/bonus_glow.h"
+#include "screen/bonus_panel/tests/panel_view_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "panel_view_fixture.h"
+#include "screen/bonus_panel/tests/panel_view_fixture.h"
 
 namespace orbelia::test {
 namespace {

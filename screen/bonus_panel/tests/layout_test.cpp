@@ -1,7 +1,7 @@
 // Every control at its built-in place with its caption, hint, cursor, style, pictures and font.
 #include <QAnyStringView>
 
-#include "panel_view_fixture.h"
+#include "screen/bonus_panel/tests/panel_view_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "assets/builtin_look.h"
-#include "bonus_panel_view.h"
 #include "controls/vt_png_button.h"
-#include "cursor_shape.h"
-#include "game_session.h"
-#include "headless.h"
-#include "recording_effects.h"
+#include "engine/headless.h"
+#include "engine/testing/recording_effects.h"
+#include "screen/bonus_panel/bonus_panel_view.h"
+#include "screen/cursor_shape.h"
+#include "session/game_session.h"
 
 namespace orbelia::test {
 

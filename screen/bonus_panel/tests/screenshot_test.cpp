@@ -3,7 +3,7 @@
 #include <QDir>
 #include <functional>
 
-#include "panel_view_fixture.h"
+#include "screen/bonus_panel/tests/panel_view_fixture.h"
 
 namespace orbelia::test {
 namespace {

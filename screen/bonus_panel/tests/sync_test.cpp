@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "panel_view_fixture.h"
+#include "screen/bonus_panel/tests/panel_view_fixture.h"
 
 namespace orbelia::test {
 namespace {

@@ -1,12 +1,12 @@
-#include "ball_sets.h"
+#include "assets/gen/ball_set_art.h"
 
 #include <QConicalGradient>
 #include <QRadialGradient>
 #include <array>
 
-#include "paint_kit.h"
-#include "palette.h"
-#include "sprites.h"
+#include "assets/gen/paint_kit.h"
+#include "assets/gen/palette.h"
+#include "assets/gen/sprites.h"
 
 namespace orbelia::lookgen {
 
