@@ -15,6 +15,7 @@
 #include "players/store_layout.h"
 #include "players/user_store.h"
 #include "skins/skin_file.h"
+#include "text/utf8.h"
 
 namespace orbelia {
 
@@ -31,28 +32,12 @@ std::optional<int32_t> EntryScore(std::string_view line) {
   }
 }
 
-bool IsUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const int extra = c < 0x80             ? 0
-                      : (c & 0xE0) == 0xC0 ? 1
-                      : (c & 0xF0) == 0xE0 ? 2
-                      : (c & 0xF8) == 0xF0 ? 3
-                                           : -1;
-    if (extra < 0 || i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
 // Our service answers in UTF-8; an answer with a byte-order mark is decoded by it, and one that
 // is not UTF-8 is read in the Windows-1250 code page, as older services sent it.
 std::string DecodeAnswer(std::string_view body) {
   const bool bom = body.starts_with("\xEF\xBB\xBF") || body.starts_with("\xFF\xFE") ||
                    body.starts_with("\xFE\xFF");
-  if (!bom && IsUtf8(body)) return std::string(body);
+  if (!bom && IsWellFormedUtf8(body)) return std::string(body);
   return skin::DecodeSkinText(body);
 }
 

@@ -47,6 +47,15 @@ size_t WellFormedUtf8Length(std::string_view s, size_t pos) {
   return length;
 }
 
+bool IsWellFormedUtf8(std::string_view s) {
+  for (size_t pos = 0; pos < s.size();) {
+    const size_t length = WellFormedUtf8Length(s, pos);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
 std::string ValidUtf8(std::string_view s) {
   constexpr char32_t kReplacement = 0xFFFD;
   std::string out;

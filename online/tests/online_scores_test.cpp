@@ -185,6 +185,32 @@ TEST_F(OnlineScoresTest, UploadSendsEveryRecordEncodedAndAsksToOpenTheList) {
   EXPECT_EQ(boxes.back().title, "Błąd");
 }
 
+// An answer that is not UTF-8 through and through is read in Windows-1250, byte by byte; a
+// form that only looks like UTF-8 (overlong, a surrogate, past U+10FFFF) must not pass as it.
+TEST(OnlineTextTest, AWorldListThatIsNotStrictUtf8IsReadInTheOldCodePage) {
+  struct Case {
+    const char* what;
+    std::string name, shown;
+  };
+  const Case cases[] = {
+      {"UTF-8 stays", "\u0141ukasz \U0001F600", "\u0141ukasz \U0001F600"},
+      {"a Windows-1250 letter", "\xB3", "\u0142"},
+      {"a cut-off sequence", "Ala\xC3", "Ala\u0102"},
+      {"an overlong slash", "\xC0\xAF", "\u0154\u017B"},
+      {"an overlong three-byte slash", "\xE0\x80\xAF", "\u0155\u20AC\u017B"},
+      {"a surrogate", "\xED\xA0\x80", "\u00ED\u00A0\u20AC"},
+      {"past U+10FFFF", "\xF5\x80\x80\x80", "\u0151\u20AC\u20AC\u20AC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto answer = ParseWorldList("1,90," + c.name + ",1990,pl,x\r\n9\r\n");
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->entries.size(), 1u);
+    EXPECT_EQ(EntryField(answer->entries[0], 3), c.shown);
+    EXPECT_EQ(answer->online, "9");
+  }
+}
+
 TEST(OnlineTextTest, FieldsAndFormEncoding) {
   EXPECT_EQ(EntryField("1,2,3", 2), "2");
   EXPECT_EQ(EntryField("1,2,3", 5), "");
