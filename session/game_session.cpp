@@ -60,6 +60,18 @@ void GameSession::BallSetChanged() {
   NotifyViews();
 }
 
+void GameSession::ReportFrameRate(int framesPerSecond) {
+  if (framesPerSecond >= 0) game_.state.FrameRate = framesPerSecond;
+}
+
+void GameSession::SetFrameLoopRunning(bool running) {
+  game_.state.DXTimer.enabled = running;
+}
+
+void GameSession::SetCellSize(int pixels) {
+  game_.state.CellSize = pixels;
+}
+
 template <typename F>
 bool GameSession::Input(F&& step) {
   if (Busy()) return false;

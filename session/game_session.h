@@ -91,6 +91,15 @@ class GameSession {
   // Bonus7 can be used.
   void BallSetChanged();
 
+  // What the window reports of its board display. Views are not told: the window shows these
+  // itself, and a report with every frame must not refresh every view.
+  // The frame rate the window measured; a negative one (none measured yet) is skipped.
+  void ReportFrameRate(int framesPerSecond);
+  // The frame loop starts (the board surface shows) or stops (the window closes).
+  void SetFrameLoopRunning(bool running);
+  // The board cell's side in pixels, from the board frame the window laid out.
+  void SetCellSize(int pixels);
+
   // Input. Each returns false when it was refused: an unknown name, a disabled button, a stopped
   // timer, a cell off the board, or input arriving while a long effect runs (it let events run,
   // and the game is in the middle of one of its steps). Timer ticks are never refused for a

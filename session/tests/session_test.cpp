@@ -438,5 +438,21 @@ TEST_F(SessionTest, ARefusedMoveShowsLongEnoughToBeSeen) {
   EXPECT_TRUE(session.state().KulkaAnim.visible);
 }
 
+// The window's reports of its display are no input: a view told of each would refresh the
+// whole window with every frame.
+TEST_F(SessionTest, DisplayReportsReachTheRulesWithoutTellingViews) {
+  session.ReportFrameRate(37);
+  EXPECT_EQ(session.state().FrameRate, 37);
+  session.ReportFrameRate(-1);
+  EXPECT_EQ(session.state().FrameRate, 37) << "none measured yet keeps the last rate";
+  session.SetCellSize(40);
+  EXPECT_EQ(session.state().CellSize, 40);
+  session.SetFrameLoopRunning(true);
+  EXPECT_TRUE(session.state().DXTimer.enabled);
+  session.SetFrameLoopRunning(false);
+  EXPECT_FALSE(session.state().DXTimer.enabled);
+  EXPECT_EQ(view.changes, 0);
+}
+
 }  // namespace
 }  // namespace orbelia
