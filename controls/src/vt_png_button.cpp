@@ -56,6 +56,7 @@ void TVtPngButton::SetCaption(const QString& value) {
   if (value == d_->FCaption) return;
   d_->FCaption = value;
   update();
+  emit CaptionChanged(value);
 }
 
 TVtPngButton::TTextPos TVtPngButton::TextPosition() const {
@@ -65,15 +66,18 @@ void TVtPngButton::SetTextPosition(TTextPos value) {
   if (value == d_->FTextPosition) return;
   d_->FTextPosition = value;
   update();
+  emit TextPositionChanged(value);
 }
 
 bool TVtPngButton::Transparent() const {
   return d_->FTransparent;
 }
 void TVtPngButton::SetTransparent(bool value) {
+  if (value == d_->FTransparent) return;
   d_->FTransparent = value;
   setAttribute(Qt::WA_OpaquePaintEvent, !value);
   update();
+  emit TransparentChanged(value);
 }
 
 bool TVtPngButton::GlyphTransparent() const {
@@ -83,15 +87,22 @@ void TVtPngButton::SetGlyphTransparent(bool value) {
   if (value == d_->FGlyphTransparent) return;
   d_->FGlyphTransparent = value;
   update();
+  emit GlyphTransparentChanged(value);
 }
 
 TVtPngButton::TGlyphState TVtPngButton::GlyphState() const {
   return d_->FGlyphState;
 }
 void TVtPngButton::SetGlyphState(TGlyphState value) {
-  if (value == d_->FGlyphState) return;
+  if (ChangeGlyphState(value)) update();
+}
+
+// Without a repaint: the callers repaint themselves, or are painting.
+bool TVtPngButton::ChangeGlyphState(TGlyphState value) {
+  if (value == d_->FGlyphState) return false;
   d_->FGlyphState = value;
-  update();
+  emit GlyphStateChanged(value);
+  return true;
 }
 
 TVtPngButton::TButtonStyle TVtPngButton::ButtonStyle() const {
@@ -101,6 +112,7 @@ void TVtPngButton::SetButtonStyle(TButtonStyle value) {
   if (value == d_->FButtonStyle) return;
   d_->FButtonStyle = value;
   update();
+  emit ButtonStyleChanged(value);
 }
 
 bool TVtPngButton::Down() const {
@@ -117,6 +129,7 @@ void TVtPngButton::SetDown(bool value) {
     d_->FState = TButtonState::bsUp;
     repaint();
   }
+  emit DownChanged(value);
 }
 
 bool TVtPngButton::Border() const {
@@ -126,6 +139,7 @@ void TVtPngButton::SetBorder(bool value) {
   if (value == d_->FBorder) return;
   d_->FBorder = value;
   update();
+  emit BorderChanged(value);
 }
 
 bool TVtPngButton::Shadow() const {
@@ -135,35 +149,44 @@ void TVtPngButton::SetShadow(bool value) {
   if (value == d_->FShadow) return;
   d_->FShadow = value;
   update();
+  emit ShadowChanged(value);
 }
 
 const QImage& TVtPngButton::GlyphUp() const {
   return d_->FPngUp;
 }
 void TVtPngButton::SetGlyphUp(const QImage& picture) {
+  if (picture == d_->FPngUp) return;
   d_->FPngUp = picture;
   repaint();
+  emit GlyphUpChanged(picture);
 }
 const QImage& TVtPngButton::GlyphDown() const {
   return d_->FPngDown;
 }
 void TVtPngButton::SetGlyphDown(const QImage& picture) {
+  if (picture == d_->FPngDown) return;
   d_->FPngDown = picture;
   repaint();
+  emit GlyphDownChanged(picture);
 }
 const QImage& TVtPngButton::GlyphDisable() const {
   return d_->FPngDisable;
 }
 void TVtPngButton::SetGlyphDisable(const QImage& picture) {
+  if (picture == d_->FPngDisable) return;
   d_->FPngDisable = picture;
   repaint();
+  emit GlyphDisableChanged(picture);
 }
 const QImage& TVtPngButton::GlyphOver() const {
   return d_->FPngOver;
 }
 void TVtPngButton::SetGlyphOver(const QImage& picture) {
+  if (picture == d_->FPngOver) return;
   d_->FPngOver = picture;
   repaint();
+  emit GlyphOverChanged(picture);
 }
 
 int TVtPngButton::Margin() const {
@@ -173,21 +196,29 @@ void TVtPngButton::SetMargin(int value) {
   if (value == d_->FMargin || value < -1) return;
   d_->FMargin = value;
   update();
+  emit MarginChanged(value);
 }
 
 int TVtPngButton::ModalResult() const {
   return d_->FModalResult;
 }
 void TVtPngButton::SetModalResult(int value) {
+  if (value == d_->FModalResult) return;
   d_->FModalResult = value;
+  emit ModalResultChanged(value);
 }
 
 QMenu* TVtPngButton::DropDownMenu() const {
   return d_->FDropDownMenu;
 }
 void TVtPngButton::SetDropDownMenu(QMenu* menu) {
+  if (menu == d_->FDropDownMenu) return;
+  if (d_->FDropDownMenu) disconnect(d_->FDropDownMenu, &QObject::destroyed, this, nullptr);
   d_->FDropDownMenu = menu;
+  // The pointer clears itself with the menu; those who follow the property hear of it too.
+  if (menu) connect(menu, &QObject::destroyed, this, [this] { emit DropDownMenuChanged(nullptr); });
   if (d_->FMarkDropDown) update();
+  emit DropDownMenuChanged(menu);
 }
 
 bool TVtPngButton::MarkDropDown() const {
@@ -197,20 +228,25 @@ void TVtPngButton::SetMarkDropDown(bool value) {
   if (value == d_->FMarkDropDown) return;
   d_->FMarkDropDown = value;
   update();
+  emit MarkDropDownChanged(value);
 }
 
 TVtPngButton::TDropDownMenuPos TVtPngButton::MenuPosition() const {
   return d_->FMenuPosition;
 }
 void TVtPngButton::SetMenuPosition(TDropDownMenuPos value) {
+  if (value == d_->FMenuPosition) return;
   d_->FMenuPosition = value;
+  emit MenuPositionChanged(value);
 }
 
 int TVtPngButton::Tag() const {
   return d_->FTag;
 }
 void TVtPngButton::SetTag(int value) {
+  if (value == d_->FTag) return;
   d_->FTag = value;
+  emit TagChanged(value);
 }
 
 void TVtPngButton::Click() {
@@ -246,7 +282,7 @@ void TVtPngButton::leaveEvent(QEvent* event) {
 void TVtPngButton::MouseEnterReaction() {
   Data& f = *d_;
   if (f.FGlyphState != gsNone && !f.FPngOver.isNull() && !f.FDown) {
-    f.FGlyphState = gsOver;
+    ChangeGlyphState(gsOver);
     update();
   }
   emit OnMouseEnter();
@@ -255,7 +291,7 @@ void TVtPngButton::MouseEnterReaction() {
 void TVtPngButton::MouseLeaveReaction() {
   Data& f = *d_;
   if (f.FGlyphState != gsNone && !f.FPngOver.isNull()) {
-    f.FGlyphState = gsUp;
+    ChangeGlyphState(gsUp);
     update();
   }
   emit OnMouseLeave();
@@ -277,7 +313,7 @@ void TVtPngButton::mousePressEvent(QMouseEvent* event) {
 
   if (!f.FDown) {
     f.FState = TButtonState::bsDown;
-    if (f.FGlyphState != gsNone) f.FGlyphState = gsDown;
+    if (f.FGlyphState != gsNone) ChangeGlyphState(gsDown);
     repaint();
   }
   f.FDragging = true;
@@ -330,8 +366,9 @@ void TVtPngButton::FinishPress(QPoint pos) {
   f.FDragging = false;
   const bool inside = pos.x() >= 0 && pos.x() < width() && pos.y() >= 0 && pos.y() <= height();
   f.FState = TButtonState::bsUp;
+  const bool flips = inside && (f.FButtonStyle == btSpeed || f.FButtonStyle == btSpeedFlat);
   if (inside) {
-    if (f.FButtonStyle == btSpeed || f.FButtonStyle == btSpeedFlat) {
+    if (flips) {
       f.FDown = !f.FDown;
       if (f.FDown) f.FState = TButtonState::bsDown;
     }
@@ -340,6 +377,11 @@ void TVtPngButton::FinishPress(QPoint pos) {
     f.FMouseInControl = false;
     if (f.FDown) f.FState = TButtonState::bsExclusive;
     repaint();
+  }
+  if (flips) {
+    QPointer<TVtPngButton> self(this);
+    emit DownChanged(f.FDown);
+    if (!self) return;
   }
   // A speed button's Down has already flipped when its click handler runs.
   if (inside && !f.FMenuTracking) Click();

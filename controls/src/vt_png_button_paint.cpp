@@ -41,13 +41,13 @@ void TVtPngButton::paintEvent(QPaintEvent*) {
   // The state follows the enabled flag and the latched Down first, then picks the picture.
   if (!enabled) {
     f.FState = TButtonState::bsDisabled;
-    if (f.FGlyphState != gsNone) f.FGlyphState = gsDisabled;
+    if (f.FGlyphState != gsNone) ChangeGlyphState(gsDisabled);
     f.FDragging = false;
   } else if (f.FState == TButtonState::bsDisabled) {
     f.FState = f.FDown ? TButtonState::bsExclusive : TButtonState::bsUp;
   }
   if (f.FDown && enabled) f.FState = TButtonState::bsDown;
-  if (f.FGlyphState != gsOver && f.FGlyphState != gsNone) f.FGlyphState = GlyphForState(f.FState);
+  if (f.FGlyphState != gsOver && f.FGlyphState != gsNone) ChangeGlyphState(GlyphForState(f.FState));
 
   // Colours come from the normal group: an engraved caption must not fade with the widget.
   const QPalette& pal = palette();

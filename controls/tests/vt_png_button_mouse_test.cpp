@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QTimer>
+#include <string>
 #include <vector>
 
 #include "controls/tests/button_fixture.h"
@@ -72,6 +73,31 @@ TEST_F(MouseTest, SpeedButtonClickedTwiceIsUpAndItsClicksSawTheFlippedState) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
   EXPECT_FALSE(button_->Down());
   EXPECT_EQ(Shown(), Hex(kUp));
+}
+
+TEST_F(MouseTest, AClickThatFlipsDownTellsOfItBeforeTheClickHandlerRuns) {
+  struct Case {
+    TVtPngButton::TButtonStyle style;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {TVtPngButton::btSpeed, {"down", "click", "up", "click"}},
+      {TVtPngButton::btNormal, {"click", "click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    NewButton();
+    button_->SetButtonStyle(c.style);
+    std::vector<std::string> heard;
+    QObject::connect(button_.get(), &TVtPngButton::DownChanged,
+                     [&](bool down) { heard.push_back(down ? "down" : "up"); });
+    QObject::connect(button_.get(), &TVtPngButton::OnClick, [&] { heard.push_back("click"); });
+    ClickAt();
+    ClickAt();
+    Press();
+    Release({20, 60});  // outside: no click, nothing flips
+    EXPECT_EQ(heard, c.heard);
+  }
 }
 
 TEST_F(MouseTest, DraggingOutAndBackInShowsUpAndPressedAndReleasingOutsideDoesNotClick) {

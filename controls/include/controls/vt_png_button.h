@@ -16,25 +16,29 @@ class TVtPngButton : public QWidget {
   Q_OBJECT
   Q_MOC_INCLUDE(<QtGui / QImage>)
   Q_MOC_INCLUDE(<QtWidgets / QMenu>)
-  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-  Q_PROPERTY(TTextPos TextPosition READ TextPosition WRITE SetTextPosition)
-  Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-  Q_PROPERTY(bool GlyphTransparent READ GlyphTransparent WRITE SetGlyphTransparent)
-  Q_PROPERTY(TGlyphState GlyphState READ GlyphState WRITE SetGlyphState)
-  Q_PROPERTY(TButtonStyle ButtonStyle READ ButtonStyle WRITE SetButtonStyle)
-  Q_PROPERTY(bool Down READ Down WRITE SetDown)
-  Q_PROPERTY(bool Border READ Border WRITE SetBorder)
-  Q_PROPERTY(bool Shadow READ Shadow WRITE SetShadow)
-  Q_PROPERTY(QImage GlyphUp READ GlyphUp WRITE SetGlyphUp)
-  Q_PROPERTY(QImage GlyphDown READ GlyphDown WRITE SetGlyphDown)
-  Q_PROPERTY(QImage GlyphDisable READ GlyphDisable WRITE SetGlyphDisable)
-  Q_PROPERTY(QImage GlyphOver READ GlyphOver WRITE SetGlyphOver)
-  Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
-  Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
-  Q_PROPERTY(QMenu* DropDownMenu READ DropDownMenu WRITE SetDropDownMenu)
-  Q_PROPERTY(bool MarkDropDown READ MarkDropDown WRITE SetMarkDropDown)
-  Q_PROPERTY(TDropDownMenuPos MenuPosition READ MenuPosition WRITE SetMenuPosition)
-  Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
+  Q_PROPERTY(
+      TTextPos TextPosition READ TextPosition WRITE SetTextPosition NOTIFY TextPositionChanged)
+  Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent NOTIFY TransparentChanged)
+  Q_PROPERTY(bool GlyphTransparent READ GlyphTransparent WRITE SetGlyphTransparent NOTIFY
+                 GlyphTransparentChanged)
+  Q_PROPERTY(TGlyphState GlyphState READ GlyphState WRITE SetGlyphState NOTIFY GlyphStateChanged)
+  Q_PROPERTY(
+      TButtonStyle ButtonStyle READ ButtonStyle WRITE SetButtonStyle NOTIFY ButtonStyleChanged)
+  Q_PROPERTY(bool Down READ Down WRITE SetDown NOTIFY DownChanged)
+  Q_PROPERTY(bool Border READ Border WRITE SetBorder NOTIFY BorderChanged)
+  Q_PROPERTY(bool Shadow READ Shadow WRITE SetShadow NOTIFY ShadowChanged)
+  Q_PROPERTY(QImage GlyphUp READ GlyphUp WRITE SetGlyphUp NOTIFY GlyphUpChanged)
+  Q_PROPERTY(QImage GlyphDown READ GlyphDown WRITE SetGlyphDown NOTIFY GlyphDownChanged)
+  Q_PROPERTY(QImage GlyphDisable READ GlyphDisable WRITE SetGlyphDisable NOTIFY GlyphDisableChanged)
+  Q_PROPERTY(QImage GlyphOver READ GlyphOver WRITE SetGlyphOver NOTIFY GlyphOverChanged)
+  Q_PROPERTY(int Margin READ Margin WRITE SetMargin NOTIFY MarginChanged)
+  Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult NOTIFY ModalResultChanged)
+  Q_PROPERTY(QMenu* DropDownMenu READ DropDownMenu WRITE SetDropDownMenu NOTIFY DropDownMenuChanged)
+  Q_PROPERTY(bool MarkDropDown READ MarkDropDown WRITE SetMarkDropDown NOTIFY MarkDropDownChanged)
+  Q_PROPERTY(TDropDownMenuPos MenuPosition READ MenuPosition WRITE SetMenuPosition NOTIFY
+                 MenuPositionChanged)
+  Q_PROPERTY(int Tag READ Tag WRITE SetTag NOTIFY TagChanged)
 
  public:
   enum TTextPos { tpNone, tpLeft, tpRight, tpAbove, tpBelow, tpOnGlyph };
@@ -99,6 +103,29 @@ class TVtPngButton : public QWidget {
   void Click();
 
  signals:
+  // One per published property, emitted only when its value really changes, also when the
+  // button changes it itself: GlyphState follows hover, press and the enabled flag, Down flips
+  // on a speed style's click, DropDownMenu clears when the menu is destroyed.
+  void CaptionChanged(const QString& value);
+  void TextPositionChanged(TTextPos value);
+  void TransparentChanged(bool value);
+  void GlyphTransparentChanged(bool value);
+  void GlyphStateChanged(TGlyphState value);
+  void ButtonStyleChanged(TButtonStyle value);
+  void DownChanged(bool value);
+  void BorderChanged(bool value);
+  void ShadowChanged(bool value);
+  void GlyphUpChanged(const QImage& value);
+  void GlyphDownChanged(const QImage& value);
+  void GlyphDisableChanged(const QImage& value);
+  void GlyphOverChanged(const QImage& value);
+  void MarginChanged(int value);
+  void ModalResultChanged(int value);
+  void DropDownMenuChanged(QMenu* value);
+  void MarkDropDownChanged(bool value);
+  void MenuPositionChanged(TDropDownMenuPos value);
+  void TagChanged(int value);
+
   void OnClick();
   void OnDblClick();
   void OnMouseEnter();
@@ -123,6 +150,8 @@ class TVtPngButton : public QWidget {
   void MouseLeaveReaction();
   void FinishPress(QPoint pos);
   void PopUpDropDownMenu();
+  // Sets GlyphState and tells of it, without a repaint; true when it changed.
+  bool ChangeGlyphState(TGlyphState value);
   bool IsFlat() const;
 
   std::unique_ptr<Data> d_;
