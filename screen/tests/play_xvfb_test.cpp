@@ -32,6 +32,7 @@
 #include "screen/program.h"
 #include "screen/settings_window.h"
 #include "screen/sound_list.h"
+#include "screen/tests/end_to_end_options.h"
 #include "screen/tests/recording_output.h"
 #include "screen/tests/x_input.h"
 #include "screen/tests/xvfb_screenshots.h"
@@ -93,11 +94,7 @@ class PlayOnXvfb : public ::testing::Test {
 
   XInput x;
   RecordingOutput output;
-  Program program{Program::Options{.seed = 5,
-                                   .soundOutput = &output,
-                                   .siteAddress = {},
-                                   .storeInMemory = true,
-                                   .skinRoots = {SHIPPED_SKINS_DIR}}};
+  Program program{EndToEndOptions(output)};
 };
 
 TEST_F(PlayOnXvfb, SelectedBallTravelsToAReachableCellAndNewBallsFollow) {

@@ -25,7 +25,8 @@
 #include "screen/hint_line.h"
 #include "screen/main_window.h"
 #include "screen/program.h"
-#include "screen/tests/private_home.h"
+#include "screen/tests/display_session_main.h"
+#include "screen/tests/end_to_end_options.h"
 #include "screen/tests/recording_output.h"
 #include "screen/tests/x_input.h"
 #include "screen/window_titles.h"
@@ -253,11 +254,7 @@ class GameOnWayland : public ::testing::Test {
   HintLine* Line() { return program.mainWindow().findChild<HintLine*>(); }
 
   RecordingOutput output;
-  Program program{Program::Options{.seed = 5,
-                                   .soundOutput = &output,
-                                   .siteAddress = {},
-                                   .storeInMemory = true,
-                                   .skinRoots = {SHIPPED_SKINS_DIR}}};
+  Program program{EndToEndOptions(output)};
 };
 
 TEST_F(GameOnWayland, ADragByTheBackgroundSaysTheOtherWindowsStayAndAPressOnAControlDoesNot) {
@@ -279,17 +276,9 @@ TEST_F(GameOnWayland, ADragByTheBackgroundSaysTheOtherWindowsStayAndAPressOnACon
 }  // namespace
 }  // namespace orbelia::test
 
-// Needs the session of with_weston.sh; without one the run counts as skipped (77).
+// Needs the session of with_weston.sh.
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  if (!std::getenv("WAYLAND_DISPLAY") || !std::getenv("DISPLAY")) {
-    std::fprintf(stderr, "no Wayland session: run this test through with_weston.sh\n");
-    return 77;
-  }
-  orbelia::testing::PrivateHome home;
-  // This process is an X client unless its arguments say "-platform wayland".
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  return orbelia::testing::RunTestsInDisplaySession(
+      argc, argv, {"WAYLAND_DISPLAY", "DISPLAY"},
+      "no Wayland session: run this test through with_weston.sh");
 }
