@@ -21,37 +21,15 @@
 #include "screen/settings_window.h"
 #include "screen/tests/recording_output.h"
 #include "skins/apply/skin_messages.h"
+#include "skins/tests/declared_size_png.h"
 #include "skins/window_tables.h"
 
 namespace orbelia::test {
 namespace {
 
-quint32 Crc32(const QByteArray& data) {
-  quint32 crc = 0xffffffffu;
-  for (const char byte : data) {
-    crc ^= quint8(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
 // A PNG of a few dozen bytes whose header declares `width` x `height`; its data hold far less.
 void WritePngDeclaring(const std::filesystem::path& file, quint32 width, quint32 height) {
-  QByteArray png("\x89PNG\r\n\x1a\n", 8);
-  const auto chunk = [&png](const char* type, QByteArray data) {
-    for (int shift = 24; shift >= 0; shift -= 8) png.append(char(data.size() >> shift));
-    data.prepend(type);
-    png.append(data);
-    const quint32 crc = Crc32(data);
-    for (int shift = 24; shift >= 0; shift -= 8) png.append(char(crc >> shift));
-  };
-  QByteArray header;
-  for (const quint32 side : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) header.append(char(side >> shift));
-  header.append("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
-  chunk("IHDR", header);
-  chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));  // deflated nothing
-  chunk("IEND", {});
+  const QByteArray png = skin::testing::EmptyPngDeclaring(width, height);
   std::ofstream(file, std::ios::binary).write(png.constData(), png.size());
 }
 

@@ -18,6 +18,7 @@
 #include "skins/ball_set_icon.h"
 #include "skins/ball_sets.h"
 #include "skins/data_folders.h"
+#include "skins/tests/declared_size_png.h"
 
 namespace orbelia::test {
 namespace {
@@ -48,26 +49,9 @@ QByteArray PngBytes(const QImage& picture) {
   return bytes;
 }
 
-quint32 Crc32(const QByteArray& data) {
-  quint32 crc = 0xffffffffu;
-  for (const char byte : data) {
-    crc ^= quint8(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
 // A well-formed PNG whose header declares `width` x `height` (its data holds far less).
 QByteArray PngDeclaring(quint32 width, quint32 height) {
-  QByteArray png = PngBytes(KeyedStrip());
-  // Signature (8), IHDR length (4), "IHDR" (4), then width and height, big-endian.
-  for (int i = 0; i < 4; ++i) {
-    png[16 + i] = char(width >> (24 - 8 * i));
-    png[20 + i] = char(height >> (24 - 8 * i));
-  }
-  const quint32 crc = Crc32(png.mid(12, 17));
-  for (int i = 0; i < 4; ++i) png[29 + i] = char(crc >> (24 - 8 * i));
-  return png;
+  return skin::testing::PngDeclaring(PngBytes(KeyedStrip()), width, height);
 }
 
 class BallSetFiles : public ::testing::Test {
