@@ -42,71 +42,87 @@ class SectionWriter {
 
   // The value of `key`, or none when the control has nothing the key would carry (a font it
   // never got, a picture of the built-in look).
-  std::optional<std::string> operator()(std::string_view key) const {
-    if (key == "Left") return std::to_string(w_.x());
-    if (key == "Top") return std::to_string(w_.y());
-    if (key == "Width") return std::to_string(w_.width());
-    if (key == "Height") return std::to_string(w_.height());
-    if (key == "Visible") return Flag(!w_.isHidden());
-    if (key == "Hint") return Lines(w_.toolTip());
-    if (key.starts_with("Font")) return FontValue(key);
-    if (key == "Color") {
-      const QVariant colour = w_.property("color");
-      return colour.isValid() ? std::optional(std::to_string(colour.toInt())) : std::nullopt;
-    }
-    if (auto* button = qobject_cast<TVtPngButton*>(&w_)) return ButtonValue(*button, key);
-    if (auto* slider = qobject_cast<PictureSlider*>(&w_)) return SliderValue(*slider, key);
-    if (key == "Image") {
-      auto* label = qobject_cast<QLabel*>(&w_);
-      if (!label || !HasSkinPicture(w_) || label->pixmap().isNull()) return std::nullopt;
-      return Picture(name_ + ".png", label->pixmap().toImage(), "PNG");
+  std::optional<std::string> operator()(const skin::SkinKey& key) const {
+    using Type = skin::SkinKeyType;
+    auto* button = qobject_cast<TVtPngButton*>(&w_);
+    auto* slider = qobject_cast<PictureSlider*>(&w_);
+    switch (key.type) {
+      case Type::Bound:
+        return std::to_string(key.name == "Left"    ? w_.x()
+                              : key.name == "Top"   ? w_.y()
+                              : key.name == "Width" ? w_.width()
+                                                    : w_.height());
+      case Type::Visible:
+        return Flag(!w_.isHidden());
+      case Type::Hint:
+        return Lines(w_.toolTip());
+      case Type::FontName:
+      case Type::FontSize:
+      case Type::FontBold:
+      case Type::FontColor:
+      case Type::FontOrientation:
+        return FontValue(key.type);
+      case Type::BaseColor: {
+        const QVariant colour = w_.property("color");
+        return colour.isValid() ? std::optional(std::to_string(colour.toInt())) : std::nullopt;
+      }
+      case Type::ButtonText:
+        if (!button) return std::nullopt;
+        return Lines(button->property(key.name.data()).toString());
+      case Type::ButtonFlag:
+        if (!button) return std::nullopt;
+        return Flag(button->property(key.name.data()).toBool());
+      case Type::TextPos:
+        if (!button) return std::nullopt;
+        return std::to_string(TextPosCodeOf(button->TextPosition()));
+      case Type::Flat:
+        if (!button) return std::nullopt;
+        return Flag(button->ButtonStyle() == TVtPngButton::btFlat ||
+                    button->ButtonStyle() == TVtPngButton::btSpeedFlat);
+      case Type::ButtonPicture: {
+        if (!button) return std::nullopt;
+        const QImage picture = button->property(key.name.data()).value<QImage>();
+        if (picture.isNull()) return std::nullopt;
+        return Picture(skin::GlyphFileName(name_, key.name), picture, "PNG");
+      }
+      case Type::Orientation:
+        if (!slider) return std::nullopt;
+        return Flag(slider->orientation() == Qt::Horizontal);
+      case Type::SliderRuler:
+      case Type::SliderThumb: {
+        if (!slider) return std::nullopt;
+        const QImage& picture = key.type == Type::SliderRuler
+                                    ? slider->Ruler(slider->orientation())
+                                    : slider->Thumb(slider->orientation());
+        if (!HasSkinPicture(w_) || picture.isNull()) return std::nullopt;
+        return Picture(name_ + "_" + std::string(key.name) + ".bmp", picture, "BMP");
+      }
+      case Type::Picture: {
+        auto* label = qobject_cast<QLabel*>(&w_);
+        if (!label || !HasSkinPicture(w_) || label->pixmap().isNull()) return std::nullopt;
+        return Picture(name_ + ".png", label->pixmap().toImage(), "PNG");
+      }
     }
     return std::nullopt;
   }
 
  private:
-  std::optional<std::string> FontValue(std::string_view key) const {
+  std::optional<std::string> FontValue(skin::SkinKeyType type) const {
+    using Type = skin::SkinKeyType;
     // A control keeps the program's own font until the table or a skin gives it one.
     const bool ownFont = w_.testAttribute(Qt::WA_SetFont);
     const QFont f = w_.font();
-    if (key == "FontColor") {
+    if (type == Type::FontColor) {
       const bool given = ownFont || w_.property("fontColor").isValid() ||
                          (slot_.spec && slot_.spec->font.color != 0);
       return given ? std::optional(std::to_string(SkinFontColor(w_))) : std::nullopt;
     }
     if (!ownFont) return std::nullopt;
-    if (key == "FontName") return f.family().toStdString();
-    if (key == "FontSize") return std::to_string(skin::SkinFontSize(FontPixels(f)));
-    if (key == "FontOrientation") return std::to_string(w_.property("fontOrientation").toInt());
-    if (key == "FontBold") return Flag(f.bold() && !f.italic() && !f.underline() && !f.strikeOut());
-    return std::nullopt;
-  }
-
-  std::optional<std::string> ButtonValue(const TVtPngButton& b, std::string_view key) const {
-    if (key == "Caption") return Lines(b.Caption());
-    if (key == "Transparent") return Flag(b.Transparent());
-    if (key == "Border") return Flag(b.Border());
-    if (key == "GlyphTransparent") return Flag(b.GlyphTransparent());
-    if (key == "TextPos") return std::to_string(TextPosCodeOf(b.TextPosition()));
-    if (key == "Flat")
-      return Flag(b.ButtonStyle() == TVtPngButton::btFlat ||
-                  b.ButtonStyle() == TVtPngButton::btSpeedFlat);
-    const QImage* picture = key == "GlyphUp"        ? &b.GlyphUp()
-                            : key == "GlyphDown"    ? &b.GlyphDown()
-                            : key == "GlyphDisable" ? &b.GlyphDisable()
-                            : key == "GlyphOver"    ? &b.GlyphOver()
-                                                    : nullptr;
-    if (!picture || picture->isNull()) return std::nullopt;
-    return Picture(skin::GlyphFileName(name_, key), *picture, "PNG");
-  }
-
-  std::optional<std::string> SliderValue(const PictureSlider& s, std::string_view key) const {
-    if (key == "Orientation") return Flag(s.orientation() == Qt::Horizontal);
-    const bool ruler = key == "ImageRuler";
-    if (!ruler && key != "ImageThumb") return std::nullopt;
-    const QImage& picture = ruler ? s.Ruler(s.orientation()) : s.Thumb(s.orientation());
-    if (!HasSkinPicture(w_) || picture.isNull()) return std::nullopt;
-    return Picture(name_ + "_" + std::string(key) + ".bmp", picture, "BMP");
+    if (type == Type::FontName) return f.family().toStdString();
+    if (type == Type::FontSize) return std::to_string(skin::SkinFontSize(FontPixels(f)));
+    if (type == Type::FontOrientation)
+      return std::to_string(w_.property("fontOrientation").toInt());
+    return Flag(f.bold() && !f.italic() && !f.underline() && !f.strikeOut());
   }
 
   std::string Picture(std::string file, const QImage& picture, const char* format) const {
@@ -154,13 +170,15 @@ PanelsSkin MakePanelsSkin(const DesignPanels& panels, const QString& author,
     skin::SkinSection section = Section(slot.name);
     if (slot.imageOnly) {
       // A held picture: only its file, and only when the skin has its own.
-      if (std::optional<std::string> image = values("Image"))
-        section.entries.emplace_back("Image", *image);
+      for (const skin::SkinKey& key : skin::SkinKeys(SkinKind::Picture))
+        if (key.type == skin::SkinKeyType::Picture)
+          if (std::optional<std::string> image = values(key))
+            section.entries.emplace_back(std::string(key.name), std::move(*image));
       if (section.entries.empty()) continue;
     } else {
-      for (std::string_view key : skin::WriterKeys(slot.kind))
+      for (const skin::SkinKey& key : skin::SkinKeys(slot.kind))
         if (std::optional<std::string> value = values(key))
-          section.entries.emplace_back(std::string(key), std::move(*value));
+          section.entries.emplace_back(std::string(key.name), std::move(*value));
     }
     file.sections.push_back(std::move(section));
   }

@@ -14,29 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "skins/keys/key_values.h"
+#include "skins/keys/skin_keys.h"
 #include "skins/skin_file.h"
 #include "skins/window_tables.h"
 
 namespace orbelia::skin {
-
-// The key sets a skin writer writes: one per kind of control that a skin may name.
-enum class SkinKind { Picture, Button, Slider, Label, Edit };
-
-// The skin kind of a table's control; none for the board surface, mouse regions and holders.
-std::optional<SkinKind> SkinKindOf(ControlKind kind);
-
-// Every key of a kind in the writer's order, the picture keys included (a button's Glyph keys,
-// a slider's ImageRuler and ImageThumb, a picture's Image).
-std::span<const std::string_view> WriterKeys(SkinKind kind);
-
-// 0xAARRGGBB to the skin's 0x00BBGGRR.
-int32_t SkinColorValue(uint32_t argb);
-// A font size in pixels as FontSize: points at 96 pixels an inch when the reader's way back
-// (points × 96 / 72, rounded) gives the same pixels; otherwise the negative pixel count, which
-// the reader takes as pixels.
-int32_t SkinFontSize(int pixels);
-// TextPos codes: 0 above, 1 below, 2 left, 3 none, 4 right, 5 on the picture.
-int TextPosCode(TextPosition position);
 
 inline constexpr int kMessageSlots = 15;
 // The built-in message texts of slots 1..15.
@@ -69,9 +52,6 @@ struct WriterSlot {
   const ControlSpec* spec = nullptr;  // null for the background and the held pictures
 };
 std::span<const WriterSlot> WriterSlots();
-
-// The file a writer gives a button's state picture: "<control>_GlyphUp.png" and so on.
-std::string GlyphFileName(std::string_view control, std::string_view glyphKey);
 
 // Header, [Board] (the frame as the game reads it, before it adds the margin), the main,
 // player and settings windows' controls (each window's background first, then the table in

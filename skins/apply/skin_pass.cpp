@@ -6,12 +6,12 @@
 #include <QPalette>
 #include <cmath>
 #include <optional>
-#include <set>
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/apply/widget_skin_values.h"
+#include "skins/keys/skin_keys.h"
 
 namespace orbelia {
 
@@ -50,62 +50,6 @@ QString Lines(const std::string& value) {
   QString text = QString::fromStdString(value);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return text;
-}
-
-// The display labels take a bold switch and an angle; plain labels do not.
-bool IsDisplayLabel(std::string_view name) {
-  return name == "Punkty" || name == "LOnline";
-}
-
-// What each kind of control takes from its section; the rest is passed over.
-const std::set<std::string_view>& KnownKeys(ControlKind kind, std::string_view name, bool editor) {
-  static const std::set<std::string_view> picture{"Left",   "Top",  "Width",
-                                                  "Height", "Hint", "Image"};
-  static const std::set<std::string_view> button{
-      "Left",      "Top",      "Width",       "Height",           "Caption",
-      "Hint",      "Visible",  "Transparent", "GlyphTransparent", "Border",
-      "TextPos",   "Flat",     "GlyphUp",     "GlyphDown",        "GlyphDisable",
-      "GlyphOver", "FontName", "FontBold",    "FontOrientation",  "FontColor",
-      "FontSize"};
-  static const std::set<std::string_view> slider{"Left",        "Top",        "Width",
-                                                 "Height",      "Hint",       "Visible",
-                                                 "Orientation", "ImageRuler", "ImageThumb"};
-  static const std::set<std::string_view> label{
-      "Left", "Top", "Width", "Height", "Hint", "Visible", "FontName", "FontColor", "FontSize"};
-  static const std::set<std::string_view> displayLabel{
-      "Left",     "Top",       "Width",    "Height",   "Hint",           "Visible",
-      "FontName", "FontColor", "FontSize", "FontBold", "FontOrientation"};
-  static const std::set<std::string_view> editorEdit{
-      "Left",     "Top",       "Width",    "Height", "Hint",     "Visible",
-      "FontName", "FontColor", "FontSize", "Color",  "FontBold", "FontOrientation"};
-  static const std::set<std::string_view> edit{"Left",    "Top",      "Width",          "Height",
-                                               "Visible", "FontName", "FontColor",      "FontSize",
-                                               "Color",   "FontBold", "FontOrientation"};
-  static const std::set<std::string_view> combo{
-      "Left",     "Top",       "Width",    "Height", "Hint",     "Visible",
-      "FontName", "FontColor", "FontSize", "Color",  "FontBold", "FontOrientation"};
-  static const std::set<std::string_view> bevel{"Left", "Top", "Width", "Height"};
-  static const std::set<std::string_view> none;
-  switch (kind) {
-    case ControlKind::Picture:
-      return picture;
-    case ControlKind::Button:
-      return button;
-    case ControlKind::Slider:
-      return slider;
-    case ControlKind::Label:
-      return IsDisplayLabel(name) || editor ? displayLabel : label;
-    case ControlKind::Edit:
-      return editor ? editorEdit : edit;
-    case ControlKind::List:
-      return combo;
-    case ControlKind::Board:
-      return bevel;
-    case ControlKind::MouseRegion:
-    case ControlKind::Holder:
-      return none;
-  }
-  return none;
 }
 
 void SetBound(QWidget& w, std::string_view key, int value) {
@@ -188,16 +132,21 @@ namespace {
 // The format in which a key of that target decodes a picture; nothing for keys that hold none.
 std::optional<SkinPictureFormat> PictureKey(ControlKind kind, std::string_view name,
                                             std::string_view key, bool editor) {
-  if (!KnownKeys(kind, name, editor).count(key)) return std::nullopt;
-  // The game draws the score list itself.
-  if (kind == ControlKind::Picture && key == "Image" && (editor || name != "ImageScore"))
-    return SkinPictureFormat::ByExtension;
-  if (kind == ControlKind::Button &&
-      (key == "GlyphUp" || key == "GlyphDown" || key == "GlyphDisable" || key == "GlyphOver"))
-    return SkinPictureFormat::Png;
-  if (kind == ControlKind::Slider && (key == "ImageRuler" || key == "ImageThumb"))
-    return SkinPictureFormat::Bmp;
-  return std::nullopt;
+  const skin::SkinKey* entry = skin::ReadSkinKey(kind, name, key, editor);
+  if (!entry) return std::nullopt;
+  switch (entry->type) {
+    case skin::SkinKeyType::Picture:
+      // The game draws the score list itself.
+      if (editor || name != "ImageScore") return SkinPictureFormat::ByExtension;
+      return std::nullopt;
+    case skin::SkinKeyType::ButtonPicture:
+      return SkinPictureFormat::Png;
+    case skin::SkinKeyType::SliderRuler:
+    case skin::SkinKeyType::SliderThumb:
+      return SkinPictureFormat::Bmp;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -268,74 +217,100 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
   const skin::ControlSpec* spec = target.spec;
   QWidget* w = window.control(QString::fromLatin1(spec->name));
   if (!w) return;
-  const std::set<std::string_view>& known = KnownKeys(spec->kind, spec->name, editor_);
-  if (known.empty()) return;
+  if (!skin::SkinKindOf(spec->kind)) return;
 
   auto* button = spec->kind == ControlKind::Button ? qobject_cast<TVtPngButton*>(w) : nullptr;
   auto* slider = spec->kind == ControlKind::Slider ? qobject_cast<PictureSlider*>(w) : nullptr;
   if (button) {
     // A button named by a skin shows only the pictures its section gives it.
-    button->SetGlyphUp({});
-    button->SetGlyphDown({});
-    button->SetGlyphDisable({});
-    button->SetGlyphOver({});
+    for (const skin::SkinKey& key : skin::SkinKeys(skin::SkinKind::Button))
+      if (key.type == skin::SkinKeyType::ButtonPicture)
+        button->setProperty(key.name.data(), QImage());
   }
 
   for (const auto& [key, value] : section.entries) {
-    if (!known.count(key)) continue;
-    if (IsBound(key)) {
-      SetBound(*w, key, Integer(value));
-    } else if (key == "Visible") {
-      w->setVisible(skin::ParseFlag(value));
-    } else if (key == "Hint") {
-      w->setToolTip(Lines(value));
-    } else if (key.rfind("Font", 0) == 0) {
-      ApplyFontKey(*w, key, value);
-    } else if (key == "Color") {
-      SetSkinBaseColor(*w, Integer(value));
-    } else if (key == "Image") {
+    const skin::SkinKey* entry = skin::ReadSkinKey(spec->kind, spec->name, key, editor_);
+    if (entry) ApplyKey(*w, *spec, *entry, value, button, slider);
+  }
+}
+
+void SkinPass::ApplyKey(QWidget& w, const skin::ControlSpec& spec, const skin::SkinKey& key,
+                        const std::string& value, TVtPngButton* button,
+                        PictureSlider* slider) const {
+  using Type = skin::SkinKeyType;
+  switch (key.type) {
+    case Type::Bound:
+      SetBound(w, key.name, Integer(value));
+      return;
+    case Type::Visible:
+      w.setVisible(skin::ParseFlag(value));
+      return;
+    case Type::Hint:
+      w.setToolTip(Lines(value));
+      return;
+    case Type::FontName:
+    case Type::FontSize:
+    case Type::FontBold:
+    case Type::FontColor:
+    case Type::FontOrientation:
+      ApplyFontKey(w, key.name, value);
+      return;
+    case Type::BaseColor:
+      SetSkinBaseColor(w, Integer(value));
+      return;
+    case Type::Picture: {
       // The game draws the list itself.
-      if (!editor_ && spec->name == std::string_view("ImageScore")) continue;
-      auto* label = qobject_cast<QLabel*>(w);
+      if (!editor_ && spec.name == std::string_view("ImageScore")) return;
+      auto* label = qobject_cast<QLabel*>(&w);
       const QImage picture = ReadSkinPicture(File(value));
       if (label && !picture.isNull()) label->setPixmap(QPixmap::fromImage(picture));
-    } else if (button) {
-      if (key == "Caption") {
-        button->SetCaption(Lines(value));
-      } else if (key == "Transparent") {
-        button->SetTransparent(skin::ParseFlag(value));
-      } else if (key == "GlyphTransparent") {
-        button->SetGlyphTransparent(skin::ParseFlag(value));
-      } else if (key == "Border") {
-        button->SetBorder(skin::ParseFlag(value));
-      } else if (key == "TextPos") {
+      return;
+    }
+    default:
+      break;
+  }
+  if (button) {
+    switch (key.type) {
+      case Type::ButtonText:
+        button->setProperty(key.name.data(), Lines(value));
+        return;
+      case Type::ButtonFlag:
+        button->setProperty(key.name.data(), skin::ParseFlag(value));
+        return;
+      case Type::TextPos: {
         TVtPngButton::TTextPos pos;
         if (TextPosOfCode(Integer(value), pos)) button->SetTextPosition(pos);
-      } else if (key == "Flat") {
+        return;
+      }
+      case Type::Flat: {
         const bool speed = button->ButtonStyle() == TVtPngButton::btSpeed ||
                            button->ButtonStyle() == TVtPngButton::btSpeedFlat;
         const bool flat = skin::ParseFlat(value);
         button->SetButtonStyle(speed ? (flat ? TVtPngButton::btSpeedFlat : TVtPngButton::btSpeed)
                                      : (flat ? TVtPngButton::btFlat : TVtPngButton::btNormal));
-      } else if (key.rfind("Glyph", 0) == 0) {
+        return;
+      }
+      case Type::ButtonPicture: {
         const QImage picture = ReadSkinPicture(File(value), SkinPictureFormat::Png);
         if (picture.isNull()) throw SkinApplyError("Cannot open the button picture " + value);
-        if (key == "GlyphUp") button->SetGlyphUp(picture);
-        if (key == "GlyphDown") button->SetGlyphDown(picture);
-        if (key == "GlyphDisable") button->SetGlyphDisable(picture);
-        if (key == "GlyphOver") button->SetGlyphOver(picture);
+        button->setProperty(key.name.data(), picture);
         button->update();
+        return;
       }
-    } else if (slider) {
-      if (key == "Orientation") {
-        slider->setOrientation(skin::ParseHorizontal(value) ? Qt::Horizontal : Qt::Vertical);
-      } else {
-        const QImage picture = ReadSkinPicture(File(value), SkinPictureFormat::Bmp);
-        if (picture.isNull()) throw SkinApplyError("Cannot open the slider picture " + value);
-        if (key == "ImageRuler") slider->SetRuler(slider->orientation(), picture);
-        if (key == "ImageThumb") slider->SetThumb(slider->orientation(), picture);
-      }
+      default:
+        return;
     }
+  }
+  if (slider) {
+    if (key.type == Type::Orientation) {
+      slider->setOrientation(skin::ParseHorizontal(value) ? Qt::Horizontal : Qt::Vertical);
+      return;
+    }
+    if (key.type != Type::SliderRuler && key.type != Type::SliderThumb) return;
+    const QImage picture = ReadSkinPicture(File(value), SkinPictureFormat::Bmp);
+    if (picture.isNull()) throw SkinApplyError("Cannot open the slider picture " + value);
+    if (key.type == Type::SliderRuler) slider->SetRuler(slider->orientation(), picture);
+    if (key.type == Type::SliderThumb) slider->SetThumb(slider->orientation(), picture);
   }
 }
 

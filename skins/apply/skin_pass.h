@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "skins/apply/skin_pictures.h"
+#include "skins/keys/skin_keys.h"
 #include "skins/skin_file.h"
 #include "skins/window_tables.h"
 
@@ -22,7 +23,9 @@ class QWidget;
 
 namespace orbelia {
 
+class PictureSlider;
 class SkinMessages;
+class TVtPngButton;
 
 // A value that does not convert, or a button or slider picture that cannot be read: the pass
 // stops at that line. The text is the error report's message.
@@ -71,6 +74,9 @@ class SkinPass {
 
  private:
   void ApplySection(const SkinWindow& window, const skin::SkinSection& section);
+  // One key of a control's section; `button` and `slider` are the control when it is one.
+  void ApplyKey(QWidget& w, const skin::ControlSpec& spec, const skin::SkinKey& key,
+                const std::string& value, TVtPngButton* button, PictureSlider* slider) const;
   // What the pass does with a section in a window of that table.
   struct Target;
   Target TargetOf(const skin::WindowTable& table, const skin::SkinSection& section) const;

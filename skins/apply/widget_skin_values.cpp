@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
+#include <optional>
+
+#include "skins/keys/key_values.h"
 
 namespace orbelia {
 
@@ -61,31 +64,26 @@ int FontPixels(const QFont& f) {
   return f.pixelSize() > 0 ? f.pixelSize() : int(std::lround(f.pointSizeF() * 96 / 72));
 }
 
+namespace {
+
+// The button's text positions are the window tables' ones, in the same order.
+static_assert(int(TVtPngButton::tpNone) == int(skin::TextPosition::None) &&
+              int(TVtPngButton::tpLeft) == int(skin::TextPosition::Left) &&
+              int(TVtPngButton::tpRight) == int(skin::TextPosition::Right) &&
+              int(TVtPngButton::tpAbove) == int(skin::TextPosition::Above) &&
+              int(TVtPngButton::tpBelow) == int(skin::TextPosition::Below) &&
+              int(TVtPngButton::tpOnGlyph) == int(skin::TextPosition::OnGlyph));
+
+}  // namespace
+
 int TextPosCodeOf(TVtPngButton::TTextPos pos) {
-  switch (pos) {
-    case TVtPngButton::tpAbove:
-      return 0;
-    case TVtPngButton::tpBelow:
-      return 1;
-    case TVtPngButton::tpLeft:
-      return 2;
-    case TVtPngButton::tpNone:
-      return 3;
-    case TVtPngButton::tpRight:
-      return 4;
-    case TVtPngButton::tpOnGlyph:
-      return 5;
-  }
-  return 3;
+  return skin::TextPosCode(static_cast<skin::TextPosition>(pos));
 }
 
 bool TextPosOfCode(int code, TVtPngButton::TTextPos& position) {
-  static constexpr TVtPngButton::TTextPos kCodes[] = {
-      TVtPngButton::tpAbove, TVtPngButton::tpBelow, TVtPngButton::tpLeft,
-      TVtPngButton::tpNone,  TVtPngButton::tpRight, TVtPngButton::tpOnGlyph};
-  if (code < 0 || code > 5) return false;
-  position = kCodes[code];
-  return true;
+  const std::optional<skin::TextPosition> found = skin::TextPositionOfCode(code);
+  if (found) position = static_cast<TVtPngButton::TTextPos>(*found);
+  return found.has_value();
 }
 
 }  // namespace orbelia

@@ -28,7 +28,7 @@ void SetSkinBaseColor(QWidget& w, int32_t value);
 // The font's height in pixels, whether it was given in pixels or points.
 int FontPixels(const QFont& font);
 
-// TextPos codes: 0 above, 1 below, 2 left, 3 none, 4 right, 5 on the picture.
+// TextPos codes, as skin::TextPosCode gives them.
 int TextPosCodeOf(TVtPngButton::TTextPos position);
 // Null when the code is none of those.
 bool TextPosOfCode(int code, TVtPngButton::TTextPos& position);
