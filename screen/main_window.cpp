@@ -5,14 +5,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 
 #include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
 #include "controls/vt_png_button.h"
-#include "players/score_list.h"
 #include "screen/app_setup.h"
 #include "screen/board_surface.h"
 #include "screen/bonus_panel/bonus_panel_view.h"
@@ -20,11 +17,10 @@
 #include "screen/frame_clock.h"
 #include "screen/full_screen_host.h"
 #include "screen/game_over_card_view.h"
-#include "screen/help_window.h"
 #include "screen/hint_line.h"
 #include "screen/input_gate.h"
-#include "screen/key_focus.h"
 #include "screen/model_timers.h"
+#include "screen/score_list_view.h"
 #include "skins/ball_sets.h"
 
 namespace orbelia {
@@ -45,11 +41,11 @@ TForm1::TForm1(GameSession& session)
   setFocusPolicy(Qt::StrongFocus);
 
   SetBackground(QImage(look::picturePath(look::kMainBackground)));
-  cellTile_ = QImage(look::picturePath(look::kCellTile));
   blast_ = QImage(look::picturePath(look::kBlast));
   setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
 
   c_ = CreateMainControls(*this);
+  scoreListView_ = new ScoreListView(c_, this);
   dxdraw_ = new BoardSurface(this);
   dxdraw_->setObjectName(QStringLiteral("DXDraw"));
   dxdraw_->hide();
@@ -65,10 +61,9 @@ TForm1::TForm1(GameSession& session)
     companionsStay_->start();
     ShowNotices();
   });
-  // Tab starts beside the board, the title buttons come last; the announced balls only show.
-  focus_ =
-      new KeyFocus(*this, [this] { return board_.top(); },
-                   {QStringLiteral("KNew1"), QStringLiteral("KNew2"), QStringLiteral("KNew3")});
+  keyboard_ = std::make_unique<KeyboardPlay>(
+      session_, KeyboardPlay::Window{*this, [this] { return skin_.Frame().top(); },
+                                     [this] { return LeaveFullScreen(); }, [this] { ShowHelp(); }});
 
   clock_ = new FrameClock(
       game_.state.DXTimer.interval, [this] { return RunFrame(); }, this);
@@ -92,8 +87,7 @@ TForm1::TForm1(GameSession& session)
   connect(zmienGraf_, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
 
   // FormCreate, in its order.
-  imageStart_ = QImage(look::picturePath(look::kBallStrip));
-  ballImages_ = CutBallPictures(imageStart_);
+  ballImages_ = CutBallPictures(skin_.BallStrip());
   bonusView_->SetBallImages(ballImages_.data());
   s.SuperBonus.enabled = false;
   ZrobPlansze(true);
@@ -135,9 +129,7 @@ void TForm1::ConnectControls() {
   connect(c_.BtnHide2, &TVtPngButton::OnClick, this, &TForm1::BtnHide2Click, Qt::QueuedConnection);
   connect(c_.BtnSetting, &TVtPngButton::OnClick, this, &TForm1::SettingsRequested);
   connect(c_.BtnUserChange, &TVtPngButton::OnClick, this, &TForm1::UserChangeRequested);
-  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
-    connect(b, &TVtPngButton::OnClick, this, [this, b] { BtnListClick(b->Tag()); });
-  c_.ImageScore->installEventFilter(this);
+  connect(scoreListView_, &ScoreListView::Clicked, this, &TForm1::ScoreListClicked);
   connect(dxdraw_, &BoardSurface::MousePressed, this, &TForm1::BoardPressed);
   connect(dxdraw_, &BoardSurface::MouseReleased, this,
           [this](Qt::MouseButton, QPoint pos) { BoardReleased(pos); });
@@ -172,14 +164,14 @@ void TForm1::Refresh() {
   clock_->SetAnimating(session_.Animating());
   clock_->RequestFrame();
   gate_->SetBlocked(!s.MainWindowEnabled);
-  if (scoreList_) SyncScoreListControls();
+  scoreListView_->Sync();
   ShowNotices();
 }
 
 void TForm1::ShowNotices() {
-  const bool english = helpEnglish_.value_or(HelpWindow::English());
+  const bool english = help_.English();
   const QString family = c_.Punkty->font().family();
-  gameOver_->Show(board_, english, family);
+  gameOver_->Show(skin_.Frame(), english, family);
   QString line;
   if (game_.state.Refusal.hintFramesLeft > 0)
     line = RefusedMoveLine(english);
@@ -197,7 +189,7 @@ bool TForm1::RunFrame() {
 
 void TForm1::PresentFrame() {
   clock_->CountFrame();
-  if (clock_->FrameRate() >= 0) game_.state.FrameRate = clock_->FrameRate();
+  session_.ReportFrameRate(clock_->FrameRate());
   clock_->WaitForRefresh();
   const bool painted = dxdraw_->Present(game_.lastFrame(), game_.state.FrameRate);
   clock_->MarkShown();
@@ -230,26 +222,23 @@ void TForm1::ZmienGrafTimer() {
   game_.scores().PokazListe();
   QCoreApplication::processEvents();
   DXDrawInitialize();
-  game_.state.DXTimer.enabled = true;
+  session_.SetFrameLoopRunning(true);
   dxdraw_->show();
   Refresh();
 }
 
 void TForm1::ZrobPlansze(bool margin) {
-  game_.state.CellSize = board_.width() / kBoardSide;
-  if (margin) {
-    const int side = kBoardSide * game_.state.CellSize + 2 * kBoardMargin;
-    board_ = QRect(board_.left() - kBoardMargin, board_.top() - kBoardMargin, side, side);
-  }
+  session_.SetCellSize(skin_.LayOutCells(margin));
 }
 
 void TForm1::DXDrawInitialize() {
   BoardArt art;
   art.cellSize = game_.state.CellSize;
   art.lookFamily = c_.Punkty->font().family();
-  art.background = ComposeBoardBackground(Background(), board_, cellTile_, art.cellSize);
-  art.sprites = MakeBoardSprites(ballImages_, cellTile_.width(), blast_);
-  dxdraw_->setGeometry(board_);
+  art.background =
+      ComposeBoardBackground(Background(), skin_.Frame(), skin_.CellTile(), art.cellSize);
+  art.sprites = MakeBoardSprites(ballImages_, skin_.CellTile().width(), blast_);
+  dxdraw_->setGeometry(skin_.Frame());
   dxdraw_->Initialize(std::move(art));
   // Pobierzorbelia ends by clearing the travel of every cell.
   for (int i = 1; i <= kCellCount; ++i) game_.state.BoardGrid[i].moving = 0;
@@ -273,7 +262,7 @@ void TForm1::RestartBoardDisplay(bool adjust) {
 bool TForm1::WybGrafChange(const QString& choice) {
   QImage strip;
   if (choice == kBuiltInBallSet) {
-    strip = imageStart_;
+    strip = skin_.BallStrip();
   } else {
     // A set whose file went away since the list was made: the current set stays.
     if (!QFileInfo(choice).isFile()) return false;
@@ -340,6 +329,12 @@ void TForm1::BtnHide2Click() {
   showMinimized();
 }
 
+bool TForm1::LeaveFullScreen() {
+  if (!FullScreen()) return false;
+  BtnFullscreenClick();
+  return true;
+}
+
 QWidget* TForm1::Control(const QString& name) const {
   if (QWidget* own = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
   return bonusView_->Control(name);
@@ -354,125 +349,21 @@ void TForm1::BoardReleased(QPoint pos) {
   session_.ReleaseOnBoard(pos.x(), pos.y());
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == c_.ImageScore && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    emit ScoreListClicked();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::SetHelpLanguage(std::optional<bool> english) {
-  helpEnglish_ = english;
-  if (help_) help_->SetEnglish(english.value_or(HelpWindow::English()));
-}
-
-void TForm1::ShowHelp() {
-  if (!help_) {
-    help_ = new HelpWindow(this);
-    help_->SetEnglish(helpEnglish_.value_or(HelpWindow::English()));
-  }
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
-}
-
 bool TForm1::focusNextPrevChild(bool next) {
-  focus_->Step(next);
+  keyboard_->Step(next);
   return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Any key takes the game-over card away, and does nothing else.
-  if (session_.DismissGameOver()) return;
-  if (event->key() == Qt::Key_Escape && FullScreen()) {
-    BtnFullscreenClick();
-    return;
-  }
-  switch (event->key()) {
-    case Qt::Key_F1:
-      ShowHelp();
-      return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // A button in focus takes the press; otherwise it acts on the board.
-      if (!focus_->Press()) session_.ActOnKeyCursor();
-      return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-      focus_->Clear();  // back to the board
-      break;
-    default:
-      break;
-  }
-  switch (event->key()) {
-    case Qt::Key_Left:
-      session_.MoveKeyCursor(-1, 0);
-      return;
-    case Qt::Key_Right:
-      session_.MoveKeyCursor(1, 0);
-      return;
-    case Qt::Key_Up:
-      session_.MoveKeyCursor(0, -1);
-      return;
-    case Qt::Key_Down:
-      session_.MoveKeyCursor(0, 1);
-      return;
-    default:
-      break;
-  }
-  const QString text = event->text();
-  if (text.isEmpty()) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  session_.Key(text.front().unicode());
-}
-
-void TForm1::BtnListClick(int tag) {
-  if (!scoreList_) {
-    for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
-      b->SetDown(b->Tag() == tag);
-    c_.LOnline->setVisible(c_.BtnListOnline->Down());
-    return;
-  }
-  scoreList_->BtnListClick(tag);
-  SyncScoreListControls();
+  if (!keyboard_->KeyPressed(*event)) QWidget::keyPressEvent(event);
 }
 
 void TForm1::ShowScoreList(ScoreList* list, ScoreListPicture::FlagSource flags) {
-  if (scoreList_) scoreList_->onPaint = nullptr;
-  scoreList_ = list;
-  flags_ = std::move(flags);
-  if (!list) return;
-  list->onPaint = [this] { PaintScoreList(); };
-  PaintScoreList();
+  scoreListView_->Show(list, std::move(flags));
 }
 
 void TForm1::PaintScoreList() {
-  if (!scoreList_) return;
-  SyncScoreListControls();
-  const QImage picture =
-      ScoreListPicture().Paint(*scoreList_, c_.ImageScore->size(), c_.ImageScore->font(), flags_);
-  c_.ImageScore->setPixmap(QPixmap::fromImage(picture));
-}
-
-// The mode buttons, the online label and the One button's caption show the list's state.
-void TForm1::SyncScoreListControls() {
-  const ScoreList& list = *scoreList_;
-  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne}) {
-    const bool down = b->Tag() == static_cast<int>(list.mode());
-    if (b->Down() != down) b->SetDown(down);
-  }
-  c_.LOnline->setVisible(list.onlineLabelVisible());
-  const QString label = QString::fromStdString(list.onlineLabel());
-  if (c_.LOnline->text() != label) c_.LOnline->setText(label);
-  const QString one = QString::fromStdString(list.oneCaption());
-  if (c_.BtnListOne->Caption() != one) c_.BtnListOne->SetCaption(one);
+  scoreListView_->Paint();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -493,7 +384,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  game_.state.DXTimer.enabled = false;
+  session_.SetFrameLoopRunning(false);
   clock_->SetEnabled(false);
   game_.surfaceReady = false;
   dxdraw_->Release();

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "controls/shaped_window.h"
+#include "screen/board_skin_parts.h"
+#include "screen/help_opener.h"
+#include "screen/keyboard_play.h"
 #include "screen/main_controls.h"
 #include "screen/score_list_picture.h"
 #include "session/game_session.h"
@@ -34,6 +37,7 @@ class InputGate;
 class KeyFocus;
 class ModelTimers;
 class ScoreList;
+class ScoreListView;
 
 class TForm1 : public ShapedWindow, private SessionView {
   Q_OBJECT
@@ -63,13 +67,13 @@ class TForm1 : public ShapedWindow, private SessionView {
   void BtnHide2Click();
   bool FullScreen() const;
   // The keyboard's focus over the buttons (Tab, Shift+Tab; Space or Enter presses).
-  KeyFocus& Focus() { return *focus_; }
+  KeyFocus& Focus() { return keyboard_->Focus(); }
   // F1 and the "?" button: the help window, created when first asked for.
-  void ShowHelp();
-  HelpWindow* Help() const { return help_; }
+  void ShowHelp() { help_.Show(); }
+  HelpWindow* Help() const { return help_.Window(); }
   // The language a skin asks the help to speak (true: English); nothing: the system's.
-  void SetHelpLanguage(std::optional<bool> english);
-  std::optional<bool> HelpLanguage() const { return helpEnglish_; }
+  void SetHelpLanguage(std::optional<bool> english) { help_.SetLanguage(english); }
+  std::optional<bool> HelpLanguage() const { return help_.Language(); }
   // The view that shows the scene while full screen lasts, or null.
   QGraphicsView* FullScreenView() const;
 
@@ -81,10 +85,10 @@ class TForm1 : public ShapedWindow, private SessionView {
 
   // What a skin may replace: the background, the board frame and the empty-cell picture (and the
   // built-in ball strip, SetImageStart).
-  QRect BoardFrameRect() const { return board_; }
-  void SetBoardFrameRect(QRect frame) { board_ = frame; }
-  const QImage& CellTile() const { return cellTile_; }
-  void SetCellTile(const QImage& picture) { cellTile_ = picture; }
+  QRect BoardFrameRect() const { return skin_.Frame(); }
+  void SetBoardFrameRect(QRect frame) { skin_.SetFrame(frame); }
+  const QImage& CellTile() const { return skin_.CellTile(); }
+  void SetCellTile(const QImage& picture) { skin_.SetCellTile(picture); }
   // After a skin: the cell size from the frame (moved out by the margin when `adjust`), then the
   // board display started again on the new pictures.
   void RestartBoardDisplay(bool adjust);
@@ -98,15 +102,15 @@ class TForm1 : public ShapedWindow, private SessionView {
   const BallPictures& BallImages() const { return ballImages_; }
   // The picture of ImageStart: the built-in ball set. A skin may replace it; the ball pictures
   // are cut from it again only when the built-in set is chosen next.
-  const QImage& ImageStart() const { return imageStart_; }
-  void SetImageStart(const QImage& strip) { imageStart_ = strip; }
+  const QImage& ImageStart() const { return skin_.BallStrip(); }
+  void SetImageStart(const QImage& strip) { skin_.SetBallStrip(strip); }
   // WybGrafChange (graphics choice changed): loads the ball set `choice`, "WBUDOWANE" or the
   // full path of a ball set file, into BallImages, and shows it on the board, the announced
   // balls and the bonus panel. Returns false, changing nothing, when the file no longer exists.
   // Throws BallSetError, changing nothing, when the file is no usable ball set; its what() is
   // the text for the player's message box.
   bool WybGrafChange(const QString& choice);
-  QRect BoardRect() const { return board_; }
+  QRect BoardRect() const { return skin_.Frame(); }
 
  signals:
   void SettingsRequested();
@@ -126,13 +130,11 @@ class TForm1 : public ShapedWindow, private SessionView {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void StateChanged() override { Refresh(); }
   void ConnectControls();
-  void BtnListClick(int tag);
-  void SyncScoreListControls();
+  bool LeaveFullScreen();
   void BoardPressed();
   void BoardReleased(QPoint pos);
   bool RunFrame();
@@ -141,11 +143,9 @@ class TForm1 : public ShapedWindow, private SessionView {
 
   GameSession& session_;
   Game& game_;
-  QImage cellTile_;
+  BoardSkinParts skin_;
   QImage blast_;
-  QImage imageStart_;
   BallPictures ballImages_;
-  QRect board_ = BoardFrame();
   MainControls c_{};
   BoardSurface* dxdraw_ = nullptr;
   BonusPanelView* bonusView_ = nullptr;
@@ -154,14 +154,12 @@ class TForm1 : public ShapedWindow, private SessionView {
   InputGate* gate_ = nullptr;
   QTimer* zmienGraf_ = nullptr;
   std::vector<QPointer<QWidget>> hiddenWithMe_;  // hidden by "Schowaj", back with this window
-  HelpWindow* help_ = nullptr;                   // a window of its own, owned here
-  KeyFocus* focus_ = nullptr;
+  HelpOpener help_{*this};
+  std::unique_ptr<KeyboardPlay> keyboard_;
   std::unique_ptr<FullScreenHost> fullScreen_;
   int shownGlyph_[3] = {-2, -2, -2};
   bool closing_ = false;
-  ScoreList* scoreList_ = nullptr;
-  ScoreListPicture::FlagSource flags_;
-  std::optional<bool> helpEnglish_;
+  ScoreListView* scoreListView_ = nullptr;
   GameOverCardView* gameOver_ = nullptr;
   HintLine* hintLine_ = nullptr;
   QTimer* companionsStay_ = nullptr;  // runs while the line says the other windows stayed
