@@ -71,6 +71,12 @@ class Game {
   void BtnLevel2Click(bool byClick) { SelectLevel(1, byClick); }
   void BtnLevel3Click(bool byClick) { SelectLevel(2, byClick); }
   void TimerTreningTimer();  // the Training clock's second
+  // Whether the end of this game records its score (ScoreQualifies): the score tables judge the
+  // score whenever they move the list to it (the score they looked at: a list fetched from the
+  // net lets events run meanwhile), and it qualifies when it beats the lowest score of the
+  // player's table. A result entered or a table written withdraws it until the next judgement.
+  void JudgeScore(int32_t score, int32_t lowestTableScore);
+  void WithdrawQualifyingScore();
   // A resumed game's level and clock, without a new game: Training runs its clock from
   // `clockSeconds` (the full ten minutes when none is left), Normal runs it only when seconds
   // are left, Kids has none.

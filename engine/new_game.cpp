@@ -8,6 +8,14 @@
 
 namespace orbelia {
 
+void Game::JudgeScore(int32_t score, int32_t lowestTableScore) {
+  state.ScoreQualifies = score > lowestTableScore ? 1 : 0;
+}
+
+void Game::WithdrawQualifyingScore() {
+  state.ScoreQualifies = 0;
+}
+
 void Game::Restart() {
   GameState& s = state;
   ++s.GameNumber;

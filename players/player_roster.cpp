@@ -74,26 +74,28 @@ void PlayerRoster::FormCreate(std::string_view languageAbbreviation) {
   for (int slot = 1; slot <= 4; ++slot) users_[slot] = {"Player" + std::to_string(slot), "1980"};
   users_[kGuestSlot] = {"Gość", "---"};
 
-  GameState& s = session_.game().state;
+  std::optional<bool> graphicsProblem;
+  std::optional<int32_t> ballSpeed;
   std::optional<int32_t> lastUser;
   // A store that cannot be read leaves the start values: the game starts all the same.
   trouble_.Attempt([&] {
     StoreTransaction reading(store_, StoreTransaction::kReading);
     if (std::optional<StoreKey> program = store_.OpenKey(kProgramKey, false)) {
       if (program->ValueExists("GrafikError")) {
-        s.BtnSGrafikErrorDown = program->TryReadInteger("GrafikError").value_or(0) != 0;
+        graphicsProblem = program->TryReadInteger("GrafikError").value_or(0) != 0;
         const std::optional<StoredValue> stored = program->ReadValue("ECountry");
         const auto* name = stored ? std::get_if<std::string>(&*stored) : nullptr;
         const int country = name ? FindCountryByName(*name) : -1;
         if (country >= 0) country_ = country;
-        if (auto speed = program->TryReadInteger("SliderBallSpeed")) {
-          s.SliderBallSpeed = std::clamp(*speed, 0, 10);
-        }
+        ballSpeed = program->TryReadInteger("SliderBallSpeed");
       }
       lastUser = program->TryReadInteger("LastUser");
     }
     reading.Commit();
   });
+  // What was read before a failing read holds.
+  if (graphicsProblem) session_.SetGraphicsProblem(*graphicsProblem);
+  if (ballSpeed) session_.SetBallSpeed(*ballSpeed);
   GetUserName();
   const int slot = lastUser && *lastUser >= 1 && *lastUser <= kGuestSlot ? *lastUser : 1;
   BtnUserChange(slot);
@@ -178,7 +180,7 @@ void PlayerRoster::BtnUPlayClick() {
   if (session_.Busy()) return;
   scores_.SetOneCaption(currentName_);
   scores_.BtnListClick(static_cast<int>(ListMode::One));
-  session_.game().state.BoardReady = 1;
+  session_.ReleaseBoard();
   if (slot_ != kGuestSlot) trouble_.Attempt([&] { games_.WczytajUsera(slot_); });
   visible_ = false;
   settingsOpenedHere_ = false;
@@ -204,7 +206,7 @@ void PlayerRoster::BtnUserChangeClick() {
   if (session_.Busy()) return;
   // A ball in travel or a struck line finishes first, so that the saved board is whole.
   Settle(session_.game());
-  session_.game().state.BoardReady = 0;
+  session_.HoldBoard();
   trouble_.Attempt([&] { games_.ZapiszUsera(slot_); });
   visible_ = true;
   if (screen_) screen_->ProcessMessages();
@@ -213,7 +215,7 @@ void PlayerRoster::BtnUserChangeClick() {
 
 void PlayerRoster::ProgramClose() {
   if (!session_.Busy()) Settle(session_.game());
-  const GameState& s = session_.game().state;
+  const GameState& s = session_.state();
   trouble_.Attempt([&] {
     StoreTransaction saving(store_);
     games_.ZapiszUsera(slot_);

@@ -52,7 +52,6 @@ int32_t ScoreList::CurrentScore() const {
 }
 
 void ScoreList::Kursor_Na_Wynik() {
-  GameState& s = game_.state;
   const int32_t score = CurrentScore();
   const auto shownScore = [&](int r) { return ParseScore(shownRow(r).score); };
 
@@ -75,11 +74,8 @@ void ScoreList::Kursor_Na_Wynik() {
     if (shownScore(k) < score) highlight_ = k;
   }
 
-  s.ScoreQualifies = 0;
-  for (int r = 1; r <= ScoreTable::kRows; ++r) {
-    if (grid_.Score(r) < score) s.ScoreQualifies = 1;
-  }
-  if (!s.ScoreQualifies && mode_ != ListMode::Online) highlight_ = ScoreTable::kRows;
+  game_.JudgeScore(score, grid_.LowestScore());
+  if (!game_.state.ScoreQualifies && mode_ != ListMode::Online) highlight_ = ScoreTable::kRows;
   PokazListe();
 }
 
@@ -142,8 +138,8 @@ void ScoreList::PokazListe() {
 }
 
 void ScoreList::Zapisz_Wynik() {
-  GameState& s = game_.state;
-  s.ScoreQualifies = 0;
+  const GameState& s = game_.state;
+  game_.WithdrawQualifyingScore();
   const std::string date = today ? today() : LocalDate();
   const int row = grid_.Record(s.LastScore, date, s.ColorCount);
   recordedRow_ = row;
@@ -165,7 +161,7 @@ int32_t ScoreList::BestResult() const {
 }
 
 void ScoreList::StoreTable() {
-  game_.state.ScoreQualifies = 0;
+  game_.WithdrawQualifyingScore();
   if (!players_) return;
   std::optional<StoreKey> key = store_.OpenKey(PlayerKey(players_->CurrentSlot()), true);
   StoreTransaction saving(store_);

@@ -46,6 +46,12 @@ ScoreTable::ScoreTable() {
   for (int r = 1; r <= kRows; ++r) row(r) = {kNoResult, FormatScore((kRows - r) * 50), " "};
 }
 
+int32_t ScoreTable::LowestScore() const {
+  int32_t lowest = Score(1);
+  for (int r = 2; r <= kRows; ++r) lowest = std::min(lowest, Score(r));
+  return lowest;
+}
+
 int ScoreTable::Record(int32_t score, std::string_view date, int colorCount) {
   for (int r = 1; r <= kRows; ++r) {
     if (Score(r) < score) {

@@ -38,6 +38,8 @@ class ScoreTable {
   ScoreRow& row(int r) { return rows_.at(r - 1); }  // r = 1..10
   const ScoreRow& row(int r) const { return rows_.at(r - 1); }
   int32_t Score(int r) const { return ParseScore(row(r).score); }
+  // The lowest score of any row: a stored table need not be in order.
+  int32_t LowestScore() const;
   bool operator==(const ScoreTable&) const = default;
 
   // Enters a result with the date text ("dd-MM-yyyy") and the level's colour count: below the

@@ -42,6 +42,14 @@ void GameSession::SelectLevel(int level, bool restart) {
   NotifyViews();
 }
 
+void GameSession::HoldBoard() {
+  game_.state.BoardReady = 0;
+}
+
+void GameSession::ReleaseBoard() {
+  game_.state.BoardReady = 1;
+}
+
 void GameSession::SetBallSpeed(int position) {
   // The next step of a travelling ball already goes at the new speed.
   game_.state.SliderBallSpeed = std::clamp(position, 0, 10);

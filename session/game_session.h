@@ -82,6 +82,10 @@ class GameSession {
   void ResumeUnreadableGame(int32_t undoScore, int32_t clock);
   // A new player's first game: an empty board, score 0, Normal, fresh balls placed.
   void StartNewPlayerGame();
+  // The player window over the game holds the board: a click on it does nothing until play
+  // releases it. Views are not told: the player window's click tells them once it is done.
+  void HoldBoard();
+  void ReleaseBoard();
 
   // Settings the windows change: the ball-speed slider (0..10) and the graphics switch (no
   // shrinking sprites).

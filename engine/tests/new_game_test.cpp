@@ -52,6 +52,30 @@ TEST_F(NewGameTest, QualifyingScoreIsRecordedWithMessageOne) {
   EXPECT_EQ(hooks.listShows, 1);
 }
 
+// The tables' judgement decides whether the end of the game records the score: only a score
+// above the table's lowest row enters it, and a judgement withdrawn records nothing.
+TEST_F(NewGameTest, TheEndRecordsTheScoreOnlyWhenItBeatsTheTablesLowestRow) {
+  struct Case {
+    const char* what;
+    int32_t score, lowest;
+    bool withdrawn;
+    int recorded;
+  };
+  const Case cases[] = {{"above the lowest row", 51, 50, false, 1},
+                        {"equal to it", 50, 50, false, 0},
+                        {"below it", 0, 50, false, 0},
+                        {"at the top of the score", kMaxScore, kMaxScore - 1, false, 1},
+                        {"withdrawn after a record", 51, 50, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hooks.recordedResults = 0;
+    game.JudgeScore(c.score, c.lowest);
+    if (c.withdrawn) game.WithdrawQualifyingScore();
+    game.Restart();
+    EXPECT_EQ(hooks.recordedResults, c.recorded);
+  }
+}
+
 TEST_F(NewGameTest, LevelButtons) {
   struct Case {
     int level;

@@ -438,6 +438,26 @@ TEST_F(SessionTest, ARefusedMoveShowsLongEnoughToBeSeen) {
   EXPECT_TRUE(session.state().KulkaAnim.visible);
 }
 
+// The player window holds the board while it shows: a ball picked up there would belong to the
+// game that the chosen player's saved game is about to replace.
+TEST_F(SessionTest, AHeldBoardIgnoresClicksUntilPlayReleasesIt) {
+  session.StartNewPlayerGame();
+  view.changes = 0;
+  int ball = 1;
+  while (ball < kCellCount && session.state().BoardGrid[ball].color == 0) ++ball;
+  ASSERT_GT(session.state().BoardGrid[ball].color, 0);
+  session.HoldBoard();
+  EXPECT_EQ(view.changes, 0) << "the player window tells the views once its click is done";
+  session.ClickCell(CellColumn(ball), CellRow(ball));
+  EXPECT_FALSE(session.state().KulkaAnim.visible);
+  const int changes = view.changes;
+  session.ReleaseBoard();
+  EXPECT_EQ(view.changes, changes);
+  session.ClickCell(CellColumn(ball), CellRow(ball));
+  EXPECT_TRUE(session.state().KulkaAnim.visible);
+  EXPECT_EQ(session.state().KulkaAnim.Tag, ball);
+}
+
 // The window's reports of its display are no input: a view told of each would refresh the
 // whole window with every frame.
 TEST_F(SessionTest, DisplayReportsReachTheRulesWithoutTellingViews) {
