@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <future>
 
-#include "engine/game.h"
 #include "online/http_transport.h"
 #include "players/player_roster.h"
 #include "players/store_layout.h"
 #include "players/user_store.h"
+#include "session/game_session.h"
 #include "skins/skin_file.h"
 #include "text/utf8.h"
 
@@ -103,9 +103,9 @@ std::string MachineId() {
   return id;
 }
 
-OnlineScores::OnlineScores(Game& game, ScoreList& scores, PlayerRoster& roster, UserStore& store,
-                           HttpTransport& transport)
-    : game_(game), scores_(scores), roster_(roster), store_(store), transport_(transport) {}
+OnlineScores::OnlineScores(const GameSession& session, ScoreList& scores, PlayerRoster& roster,
+                           UserStore& store, HttpTransport& transport)
+    : session_(session), scores_(scores), roster_(roster), store_(store), transport_(transport) {}
 
 void OnlineScores::SetServiceBase(std::string base) {
   while (!base.empty() && base.back() == '/') base.pop_back();
@@ -122,15 +122,16 @@ auto OnlineScores::Run(Request request) {
 }
 
 void OnlineScores::FetchFailed() {
-  scores_.SetOnlineLabel(game_.messages().Text(3) + " ???");
+  scores_.SetOnlineLabel(session_.game().messages().Text(3) + " ???");
   busy_ = false;
 }
 
 bool OnlineScores::ScoreFromNet() {
   if (busy_) return false;
   busy_ = true;
-  const std::string url = base_ + "/Score/getScore.php?level=" + std::to_string(game_.state.Level) +
-                          "&m=" + FormEncode(machineId_);
+  const int level = session_.state().Level;
+  const std::string url =
+      base_ + "/Score/getScore.php?level=" + std::to_string(level) + "&m=" + FormEncode(machineId_);
   const HttpReply reply = Run([this, url] { return transport_.Get(url); });
   // An answer larger than any list (tooLarge) was cut off: it is as unreadable as a broken one.
   if (!reply.ok) {
@@ -142,7 +143,7 @@ bool OnlineScores::ScoreFromNet() {
     FetchFailed();
     return false;
   }
-  scores_.SetOnlineLabel(game_.messages().Text(3) + " " + answer->online);
+  scores_.SetOnlineLabel(session_.game().messages().Text(3) + " " + answer->online);
   if (!FillRows(*answer)) {
     FetchFailed();
     return false;
@@ -152,7 +153,7 @@ bool OnlineScores::ScoreFromNet() {
 }
 
 bool OnlineScores::FillRows(const WorldListAnswer& answer) {
-  const int32_t score = game_.state.score();
+  const int32_t score = session_.state().score();
   const int count = static_cast<int>(answer.entries.size());
   int below = -1;  // the first entry the current score beats
   for (int i = 0; i < count && below < 0; ++i) {
@@ -182,7 +183,7 @@ bool OnlineScores::FillRows(const WorldListAnswer& answer) {
 }
 
 void OnlineScores::BtnSendScoreClick() {
-  const MessageTexts& texts = game_.messages();
+  const MessageTexts& texts = session_.game().messages();
   std::vector<std::pair<int, std::string>> records;
   if (std::optional<StoreKey> key = store_.OpenKey(PlayerKey(roster_.slot()), false)) {
     for (const int colours : {7, 5, 3}) {
@@ -214,7 +215,7 @@ std::string OnlineScores::WorldListAddress() const {
   std::string code = roster_.countryCode();
   for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return base_ + "/Score/toplist.php?country=" + code +
-         "&level=" + std::to_string(game_.state.Level);
+         "&level=" + std::to_string(session_.state().Level);
 }
 
 void OnlineScores::ImageScoreClick() {

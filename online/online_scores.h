@@ -14,7 +14,7 @@
 
 namespace orbelia {
 
-class Game;
+class GameSession;
 class HttpTransport;
 class PlayerRoster;
 class UserStore;
@@ -49,9 +49,10 @@ std::string MachineId();
 
 class OnlineScores : public OnlineList {
  public:
-  // Everything must outlive this object.
-  OnlineScores(Game& game, ScoreList& scores, PlayerRoster& roster, UserStore& store,
-               HttpTransport& transport);
+  // Everything must outlive this object. The game is only read: its level and score pick the
+  // lists, its texts word the messages.
+  OnlineScores(const GameSession& session, ScoreList& scores, PlayerRoster& roster,
+               UserStore& store, HttpTransport& transport);
 
   void SetServiceBase(std::string base);
   const std::string& serviceBase() const { return base_; }
@@ -81,7 +82,7 @@ class OnlineScores : public OnlineList {
   // A fetch that failed, at any step: the count online shown before is no longer known.
   void FetchFailed();
 
-  Game& game_;
+  const GameSession& session_;
   ScoreList& scores_;
   PlayerRoster& roster_;
   UserStore& store_;

@@ -224,7 +224,7 @@ Program::Program(Options options) {
 
 void Program::ConnectOnlineScores(const std::string& serviceOption) {
   transport_ = std::make_unique<CurlTransport>();
-  online_ = std::make_unique<OnlineScores>(session_->game(), players_->scores(), players_->roster(),
+  online_ = std::make_unique<OnlineScores>(*session_, players_->scores(), players_->roster(),
                                            *store_, *transport_);
   std::string base = serviceOption;
   if (base.empty()) {

@@ -25,7 +25,7 @@ struct PlayerDriver {
     online.reset();
     players.reset();
     players = std::make_unique<Players>(session, *store, &look);
-    online = std::make_unique<OnlineScores>(session.game(), players->scores(), players->roster(),
+    online = std::make_unique<OnlineScores>(session, players->scores(), players->roster(),
                                             *store, transport);
     online->SetServiceBase(serviceBase);
     online->SetMachineId(MachineId());

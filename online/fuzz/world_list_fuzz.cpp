@@ -32,8 +32,8 @@ class AnsweringTransport : public HttpTransport {
 struct Client {
   Client() : random(1), session(effects, random), players(session, store) {
     players.roster().FormCreate("PLK");
-    online = std::make_unique<OnlineScores>(session.game(), players.scores(), players.roster(),
-                                            store, transport);
+    online = std::make_unique<OnlineScores>(session, players.scores(), players.roster(), store,
+                                            transport);
     online->SetMachineId("1A2B3C4D");
   }
   QuietEffects effects;

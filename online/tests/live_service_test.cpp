@@ -114,8 +114,8 @@ class LiveServiceTest : public ::testing::Test {
  protected:
   LiveServiceTest() : random(1), session(effects, random), players(session, store) {
     players.roster().FormCreate("PLK");
-    online = std::make_unique<OnlineScores>(session.game(), players.scores(), players.roster(),
-                                            store, transport);
+    online = std::make_unique<OnlineScores>(session, players.scores(), players.roster(), store,
+                                            transport);
     online->SetMachineId("1A2B3C4D");
     online->processMessages = [this] { ++pumps; };
     online->box = [this](const std::string& text, const std::string&, BoxButtons) {

@@ -38,8 +38,8 @@ class OnlineScoresTest : public ::testing::Test {
  protected:
   OnlineScoresTest() : random(1), session(effects, random), players(session, store) {
     players.roster().FormCreate("PLK");
-    online = std::make_unique<OnlineScores>(session.game(), players.scores(), players.roster(),
-                                            store, transport);
+    online = std::make_unique<OnlineScores>(session, players.scores(), players.roster(), store,
+                                            transport);
     online->SetServiceBase("http://127.0.0.1:9/");
     online->SetMachineId("1A2B3C4D");
     online->box = [this](const std::string& text, const std::string& title, BoxButtons b) {
