@@ -16,6 +16,7 @@
 #include "assets/gen/ball_set_art.h"
 #include "assets/gen/buttons.h"
 #include "assets/gen/proof.h"
+#include "assets/gen/quick_png.h"
 #include "assets/gen/shipped_skins.h"
 #include "assets/gen/sounds.h"
 #include "assets/gen/sprites.h"
@@ -49,7 +50,7 @@ int writeBallSets(const QString& folder) {
     return 1;
   }
   for (const auto& set : lookgen::drawBallSets()) {
-    if (!set.strip.save(out.filePath(set.fileName), "PNG")) {
+    if (!lookgen::saveQuickPng(set.strip, out.filePath(set.fileName))) {
       std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(set.fileName));
       return 1;
     }
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   for (const auto& item : items) {
     if (item.picture.isNull()) {
       if (!writeFile(out.filePath(item.name + ".wav"), item.wave)) return 1;
-    } else if (!item.picture.save(out.filePath(item.name + ".png"), "PNG")) {
+    } else if (!lookgen::saveQuickPng(item.picture, out.filePath(item.name + ".png"))) {
       std::fprintf(stderr, "orbelia-lookgen: cannot write %s.png\n", qPrintable(item.name));
       return 1;
     }

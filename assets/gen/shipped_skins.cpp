@@ -11,6 +11,7 @@
 #include "assets/gen/buttons.h"
 #include "assets/gen/english_texts.h"
 #include "assets/gen/proof.h"
+#include "assets/gen/quick_png.h"
 #include "assets/gen/sea_tint.h"
 #include "assets/gen/sprites.h"
 #include "skins/skin_file.h"
@@ -59,7 +60,7 @@ QImage drawPreview(const std::map<QString, QImage>& pictures) {
 }
 
 bool savePicture(const QImage& picture, const QString& file) {
-  if (picture.save(file, "PNG")) return true;
+  if (saveQuickPng(picture, file)) return true;
   std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(file));
   return false;
 }
@@ -106,7 +107,7 @@ bool writeSkin(const QDir& root, const ShippedSkin& shipped) {
       if (!namesPicture(key)) continue;
       const auto picture = pictures.find(lookPictureName(section, key));
       const QString file = QDir(folder).filePath(QString::fromStdString(value));
-      if (picture == pictures.end() || !picture->second.save(file, "PNG")) {
+      if (picture == pictures.end() || !saveQuickPng(picture->second, file)) {
         std::fprintf(stderr, "orbelia-lookgen: cannot write %s\n", qPrintable(file));
         return false;
       }
