@@ -86,6 +86,9 @@ class GameSession {
   // releases it. Views are not told: the player window's click tells them once it is done.
   void HoldBoard();
   void ReleaseBoard();
+  // The score of the game that ended, which the score tables record next; a headless driver
+  // sets it to record a result of its choosing. Held within 0..kMaxScore.
+  void SetLastScore(int32_t score);
 
   // Settings the windows change: the ball-speed slider (0..10) and the graphics switch (no
   // shrinking sprites).

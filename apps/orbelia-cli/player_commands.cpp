@@ -25,8 +25,8 @@ struct PlayerDriver {
     online.reset();
     players.reset();
     players = std::make_unique<Players>(session, *store, &look);
-    online = std::make_unique<OnlineScores>(session, players->scores(), players->roster(),
-                                            *store, transport);
+    online = std::make_unique<OnlineScores>(session, players->scores(), players->roster(), *store,
+                                            transport);
     online->SetServiceBase(serviceBase);
     online->SetMachineId(MachineId());
     // The driver answers every box as `answer` says (Yes unless `answer no`), remembers the last
@@ -208,7 +208,7 @@ void AddPlayerCommands(ScriptRunner& runner) {
     ScriptRunner::ExpectArgs(a, 1, 1);
     const int n = ScriptRunner::IntArg(a, 1, "score");
     if (n < 0 || n > kMaxScore) throw CommandError("score must be 0..9999999");
-    runner.game().state.LastScore = n;
+    runner.session().SetLastScore(n);
   });
   runner.AddCommand("record", [scores](const ScriptRunner::Args& a) {
     ScriptRunner::ExpectArgs(a, 0, 0);

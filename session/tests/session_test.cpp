@@ -458,6 +458,17 @@ TEST_F(SessionTest, AHeldBoardIgnoresClicksUntilPlayReleasesIt) {
   EXPECT_EQ(session.state().KulkaAnim.Tag, ball);
 }
 
+// A driver's score for the tables to record stays a score the tables can hold.
+TEST_F(SessionTest, TheLastScoreIsHeldWithinTheScoresRange) {
+  const struct {
+    int32_t given, kept;
+  } cases[] = {{1234, 1234}, {0, 0}, {-1, 0}, {kMaxScore + 1, kMaxScore}};
+  for (const auto& c : cases) {
+    session.SetLastScore(c.given);
+    EXPECT_EQ(session.state().LastScore, c.kept) << c.given;
+  }
+}
+
 // The window's reports of its display are no input: a view told of each would refresh the
 // whole window with every frame.
 TEST_F(SessionTest, DisplayReportsReachTheRulesWithoutTellingViews) {
