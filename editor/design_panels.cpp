@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include "assets/builtin_control_look.h"
 #include "assets/builtin_look.h"
 #include "editor/board_bevel.h"
 #include "editor/board_fit.h"
@@ -68,7 +69,7 @@ DesignPanel BuildPanel(QWidget& host, const skin::WindowTable& table, int top,
     }
     // Mouse regions and state holders have nothing a skin can set.
     if (!skin::SkinKindOf(spec.kind)) continue;
-    QWidget* w = BuildControl(*result.panel, spec);
+    QWidget* w = BuildControl(*result.panel, spec, look::builtinControlLook());
     if (!w) continue;
     w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     result.controls.push_back({w, spec.kind});

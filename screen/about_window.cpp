@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 
+#include "assets/builtin_control_look.h"
 #include "assets/builtin_look.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
@@ -22,7 +23,8 @@ TFormInfo::TFormInfo(QString siteAddress)
   builtInBackground_ = QImage(look::picturePath(look::kAboutBackground));
   SetBackground(builtInBackground_);
 
-  for (const skin::ControlSpec& spec : skin::AboutWindowTable().controls) BuildControl(*this, spec);
+  for (const skin::ControlSpec& spec : skin::AboutWindowTable().controls)
+    BuildControl(*this, spec, look::builtinControlLook());
   btnClose_ = findChild<TVtPngButton*>(QStringLiteral("BtnClose"), Qt::FindDirectChildrenOnly);
   link_ = findChild<TVtProMouseRegion*>(QStringLiteral("VtProMouseRegion1"),
                                         Qt::FindDirectChildrenOnly);

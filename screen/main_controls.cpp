@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "assets/builtin_control_look.h"
 #include "controls/vt_png_button.h"
 #include "screen/bonus_panel/bonus_panel_view.h"
 
@@ -15,7 +16,7 @@ QRect BoardFrame() {
 MainControls CreateMainControls(QWidget& window) {
   for (const skin::ControlSpec& spec : skin::MainWindowTable().controls) {
     if (BonusPanelView::Owns(spec.name)) continue;
-    BuildControl(window, spec);
+    BuildControl(window, spec, look::builtinControlLook());
   }
   auto button = [&window](const char* name) {
     return window.findChild<TVtPngButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);

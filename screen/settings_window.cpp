@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "assets/builtin_control_look.h"
 #include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
 #include "controls/picture_slider.h"
@@ -30,7 +31,8 @@ TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
   setAttribute(Qt::WA_TranslucentBackground);
   look::initBuiltinLook();
   SetBackground(QImage(look::picturePath(look::kSettingsBackground)));
-  for (const skin::ControlSpec& spec : table.controls) BuildControl(*this, spec);
+  for (const skin::ControlSpec& spec : table.controls)
+    BuildControl(*this, spec, look::builtinControlLook());
   slider_ =
       findChild<PictureSlider*>(QStringLiteral("SliderBallSpeed"), Qt::FindDirectChildrenOnly);
   balls_ = findChild<QComboBox*>(QStringLiteral("BallsList"), Qt::FindDirectChildrenOnly);

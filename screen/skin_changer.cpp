@@ -13,6 +13,7 @@
 #include "skins/apply/skin_pass.h"
 #include "skins/skin_file.h"
 #include "skins/window_tables.h"
+#include "skins/shared_pictures.h"
 
 namespace orbelia {
 
@@ -108,6 +109,7 @@ void SkinChanger::ApplyBuiltIn(const fs::path& folder) {
   main_.Refresh();
   players_.Refresh();
   settings_.Refresh();
+  ForgetUnusedSharedPictures();
 }
 
 void SkinChanger::Apply(const fs::path& folder) {
@@ -177,6 +179,7 @@ void SkinChanger::Apply(const fs::path& folder) {
   main_.Refresh();
   players_.Refresh();
   settings_.Refresh();
+  ForgetUnusedSharedPictures();
 }
 
 }  // namespace orbelia

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "assets/builtin_look.h"
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
@@ -57,8 +56,7 @@ void Common(QWidget& w, const skin::ControlSpec& spec) {
   w.setVisible(spec.visible);
 }
 
-QWidget* BuildButton(QWidget& window, const skin::ControlSpec& spec) {
-  look::initBuiltinLook();
+QWidget* BuildButton(QWidget& window, const skin::ControlSpec& spec, const ControlLook& look) {
   auto* b = new TVtPngButton(&window);
   Common(*b, spec);
   // The pictures and the background's slots draw their own edges; a bevel would box them in.
@@ -69,20 +67,22 @@ QWidget* BuildButton(QWidget& window, const skin::ControlSpec& spec) {
   if (spec.opaque) {
     // What the picture leaves uncovered blends into the panel; a disabled caption is greyed
     // like the labels of the disabled pills, and its engraving melts into the panel.
+    const QColor panel = QColor::fromRgba(look.PanelColor());
     QPalette pal = b->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(look::kBonusPanelColor));
-    pal.setColor(QPalette::Button, QColor::fromRgba(look::kBonusPanelColor));
+    pal.setColor(QPalette::Window, panel);
+    pal.setColor(QPalette::Button, panel);
     pal.setColor(QPalette::Dark, QColor::fromRgba(kDisabledCaptionColor));
-    pal.setColor(QPalette::Light, QColor::fromRgba(look::kBonusPanelColor));
+    pal.setColor(QPalette::Light, panel);
     b->setPalette(pal);
     b->SetTransparent(false);
   }
   if (spec.pictures) {
     const QString pictures = QString::fromLatin1(spec.pictures);
-    b->SetGlyphUp(QImage(look::glyphPath(pictures, look::Glyph::Up)));
-    b->SetGlyphDown(QImage(look::glyphPath(pictures, look::Glyph::Down)));
-    b->SetGlyphOver(QImage(look::glyphPath(pictures, look::Glyph::Over)));
-    b->SetGlyphDisable(QImage(look::glyphPath(pictures, look::Glyph::Disable)));
+    using Glyph = ControlLook::Glyph;
+    b->SetGlyphUp(QImage(look.GlyphPath(pictures, Glyph::Up)));
+    b->SetGlyphDown(QImage(look.GlyphPath(pictures, Glyph::Down)));
+    b->SetGlyphOver(QImage(look.GlyphPath(pictures, Glyph::Over)));
+    b->SetGlyphDisable(QImage(look.GlyphPath(pictures, Glyph::Disable)));
   }
   b->SetTag(spec.tag);
   if (spec.down) b->SetDown(true);
@@ -157,10 +157,10 @@ QFont LookFont(const QString& family, int pixels, bool bold) {
   return f;
 }
 
-QWidget* BuildControl(QWidget& window, const skin::ControlSpec& spec) {
+QWidget* BuildControl(QWidget& window, const skin::ControlSpec& spec, const ControlLook& look) {
   switch (spec.kind) {
     case skin::ControlKind::Button:
-      return BuildButton(window, spec);
+      return BuildButton(window, spec, look);
     case skin::ControlKind::Label:
       return BuildLabel(window, spec);
     case skin::ControlKind::Picture:

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "assets/builtin_control_look.h"
 #include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
 #include "controls/vt_png_button.h"
@@ -52,7 +53,8 @@ TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& pho
   setAttribute(Qt::WA_AlwaysShowToolTips);
   look::initBuiltinLook();
   SetBackground(QImage(look::picturePath(look::kPlayerBackground)));
-  for (const skin::ControlSpec& spec : table.controls) BuildControl(*this, spec);
+  for (const skin::ControlSpec& spec : table.controls)
+    BuildControl(*this, spec, look::builtinControlLook());
 
   auto button = [this](const QString& name) {
     return findChild<TVtPngButton*>(name, Qt::FindDirectChildrenOnly);

@@ -1,10 +1,13 @@
 #include "skins/apply/skin_pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+
+#include "skins/shared_pictures.h"
 
 namespace orbelia {
 
@@ -78,6 +81,12 @@ QImage ReadSkinPicture(const std::filesystem::path& file, SkinPictureFormat form
   if (!SetUp(reader, file, format)) return {};
   const QSize size = reader.size();
   if (!size.isValid() || !FitsSkinPictureSide(size)) return {};
+  // A file of ordinary size is decoded once for every window and skin that names the same
+  // bytes; an unusually large one is decoded where it lies rather than held twice in memory.
+  constexpr qint64 kLargestSharedFile = 16 << 20;
+  QFile in(reader.fileName());
+  if (in.size() <= kLargestSharedFile && in.open(QIODevice::ReadOnly))
+    return SharedPicture(in.readAll(), reader.format(), kSkinPictureAllocationMb);
   QImage picture;
   if (!reader.read(&picture)) return {};
   return picture;

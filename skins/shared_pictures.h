@@ -1,0 +1,23 @@
+// Pictures decoded once per distinct file content. The three windows and the skins that derive
+// from the built-in look use the same button pictures many times over (the shipped English skin
+// shares three quarters of its files with the built-in look), so a picture whose bytes were seen
+// before is handed out again instead of being decoded and held a second time.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace orbelia {
+
+// The picture encoded in `bytes` as `format` ("png", "bmp", …), decoded the first time these
+// bytes are seen with that format; null when it cannot be decoded or would take more than
+// `allocationLimitMb` of memory.
+QImage SharedPicture(const QByteArray& bytes, const QByteArray& format, int allocationLimitMb);
+
+// Forgets the pictures nobody holds any more; the skin changer calls it after a skin is applied.
+void ForgetUnusedSharedPictures();
+
+// How many distinct pictures are held, for tests.
+int SharedPictureCount();
+
+}  // namespace orbelia
