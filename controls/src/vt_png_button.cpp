@@ -127,9 +127,16 @@ void TVtPngButton::SetDown(bool value) {
     d_->FState = TButtonState::bsExclusive;
   } else {
     d_->FState = TButtonState::bsUp;
-    repaint();
+    update();
   }
   emit DownChanged(value);
+}
+
+bool TVtPngButton::LatchOnClick() const {
+  return d_->FLatchOnClick;
+}
+void TVtPngButton::SetLatchOnClick(bool value) {
+  d_->FLatchOnClick = value;
 }
 
 bool TVtPngButton::Border() const {
@@ -158,7 +165,7 @@ const QImage& TVtPngButton::GlyphUp() const {
 void TVtPngButton::SetGlyphUp(const QImage& picture) {
   if (picture == d_->FPngUp) return;
   d_->FPngUp = picture;
-  repaint();
+  update();
   emit GlyphUpChanged(picture);
 }
 const QImage& TVtPngButton::GlyphDown() const {
@@ -167,7 +174,7 @@ const QImage& TVtPngButton::GlyphDown() const {
 void TVtPngButton::SetGlyphDown(const QImage& picture) {
   if (picture == d_->FPngDown) return;
   d_->FPngDown = picture;
-  repaint();
+  update();
   emit GlyphDownChanged(picture);
 }
 const QImage& TVtPngButton::GlyphDisable() const {
@@ -176,7 +183,7 @@ const QImage& TVtPngButton::GlyphDisable() const {
 void TVtPngButton::SetGlyphDisable(const QImage& picture) {
   if (picture == d_->FPngDisable) return;
   d_->FPngDisable = picture;
-  repaint();
+  update();
   emit GlyphDisableChanged(picture);
 }
 const QImage& TVtPngButton::GlyphOver() const {
@@ -185,7 +192,7 @@ const QImage& TVtPngButton::GlyphOver() const {
 void TVtPngButton::SetGlyphOver(const QImage& picture) {
   if (picture == d_->FPngOver) return;
   d_->FPngOver = picture;
-  repaint();
+  update();
   emit GlyphOverChanged(picture);
 }
 
@@ -266,7 +273,7 @@ void TVtPngButton::enterEvent(QEnterEvent* event) {
   Data& f = *d_;
   if (f.FMouseInControl || !isEnabled() || QWidget::mouseGrabber() != nullptr) return;
   f.FMouseInControl = true;
-  if (IsFlat()) repaint();
+  if (IsFlat()) update();
   MouseEnterReaction();
 }
 
@@ -307,14 +314,14 @@ void TVtPngButton::mousePressEvent(QMouseEvent* event) {
   Data& f = *d_;
   if (!f.FMouseInControl && isEnabled()) {
     f.FMouseInControl = true;
-    repaint();
+    update();
   }
   if (event->button() != Qt::LeftButton || !isEnabled()) return;
 
   if (!f.FDown) {
     f.FState = TButtonState::bsDown;
     if (f.FGlyphState != gsNone) ChangeGlyphState(gsDown);
-    repaint();
+    update();
   }
   f.FDragging = true;
   f.FMenuTracking = true;
@@ -366,18 +373,16 @@ void TVtPngButton::FinishPress(QPoint pos) {
   f.FDragging = false;
   const bool inside = pos.x() >= 0 && pos.x() < width() && pos.y() >= 0 && pos.y() <= height();
   f.FState = TButtonState::bsUp;
-  const bool flips = inside && (f.FButtonStyle == btSpeed || f.FButtonStyle == btSpeedFlat);
-  if (inside) {
-    if (flips) {
-      f.FDown = !f.FDown;
-      if (f.FDown) f.FState = TButtonState::bsDown;
-    }
-    repaint();
-  } else {
+  const bool flips =
+      inside && f.FLatchOnClick && (f.FButtonStyle == btSpeed || f.FButtonStyle == btSpeedFlat);
+  if (flips) {
+    f.FDown = !f.FDown;
+    if (f.FDown) f.FState = TButtonState::bsDown;
+  } else if (!inside) {
     f.FMouseInControl = false;
     if (f.FDown) f.FState = TButtonState::bsExclusive;
-    repaint();
   }
+  update();
   if (flips) {
     QPointer<TVtPngButton> self(this);
     emit DownChanged(f.FDown);

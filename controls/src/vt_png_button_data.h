@@ -25,6 +25,7 @@ struct TVtPngButton::Data {
   TGlyphState FGlyphState = gsUp;
   TButtonStyle FButtonStyle = btSpeed;
   bool FDown = false;
+  bool FLatchOnClick = true;  // a speed style's click flips FDown
   bool FBorder = true;
   bool FMouseInControl = false;
   QPointer<QMenu> FDropDownMenu;

@@ -78,16 +78,20 @@ TEST_F(MouseTest, SpeedButtonClickedTwiceIsUpAndItsClicksSawTheFlippedState) {
 TEST_F(MouseTest, AClickThatFlipsDownTellsOfItBeforeTheClickHandlerRuns) {
   struct Case {
     TVtPngButton::TButtonStyle style;
+    bool latchOnClick;
     std::vector<std::string> heard;
   };
   const Case cases[] = {
-      {TVtPngButton::btSpeed, {"down", "click", "up", "click"}},
-      {TVtPngButton::btNormal, {"click", "click"}},
+      {TVtPngButton::btSpeed, true, {"down", "click", "up", "click"}},
+      {TVtPngButton::btNormal, true, {"click", "click"}},
+      // Its owner sets Down; the click alone changes nothing.
+      {TVtPngButton::btSpeed, false, {"click", "click"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.style);
+    SCOPED_TRACE(testing::Message() << c.style << (c.latchOnClick ? "" : " not latching"));
     NewButton();
     button_->SetButtonStyle(c.style);
+    button_->SetLatchOnClick(c.latchOnClick);
     std::vector<std::string> heard;
     QObject::connect(button_.get(), &TVtPngButton::DownChanged,
                      [&](bool down) { heard.push_back(down ? "down" : "up"); });

@@ -144,10 +144,9 @@ BonusPanelView::BonusPanelView(QWidget* window, GameSession& session)
       impl_->buttons.push_back({GameSession::FindButton(name)->state, button});
       connect(button, &TVtPngButton::OnMouseDown, this,
               [this, name] { impl_->session.ButtonDown(name); });
-      // A click the session refuses may still have flipped a speed button: show the model.
-      connect(button, &TVtPngButton::OnClick, this, [this, name] {
-        if (!impl_->session.Press(name)) Sync();
-      });
+      // Down shows the session's state only: a click the session refuses changes nothing.
+      button->SetLatchOnClick(false);
+      connect(button, &TVtPngButton::OnClick, this, [this, name] { impl_->session.Press(name); });
       continue;
     }
     auto* label = qobject_cast<QLabel*>(widget);

@@ -68,6 +68,11 @@ class TVtPngButton : public QWidget {
   bool Down() const;
   // Forced false for btFlat and btNormal: only the speed styles latch.
   void SetDown(bool value);
+  // Whether a click on a speed style flips Down by itself (the default). Off, only SetDown
+  // changes it: the owner shows its model's state, and a click the model refuses leaves the
+  // button as it was. Not published: it belongs to the program, not to a skin.
+  bool LatchOnClick() const;
+  void SetLatchOnClick(bool value);
   bool Border() const;
   void SetBorder(bool value);
   bool Shadow() const;

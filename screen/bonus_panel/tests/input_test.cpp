@@ -1,7 +1,9 @@
 // Real mouse presses and clicks on the widgets reach the panel's rules.
+#include <QSignalSpy>
 #include <functional>
 #include <vector>
 
+#include "engine/long_effect.h"
 #include "screen/bonus_panel/tests/panel_view_fixture.h"
 
 namespace orbelia::test {
@@ -102,6 +104,26 @@ TEST_F(InputTest, TheBombArmsOnAClickAndStaysDownWhenClickedAgain) {
   EXPECT_EQ(game.state.BonusBomba.Tag, 8);
   EXPECT_EQ(Button("BonusBomba")->Caption(), "8");
   EXPECT_EQ(changes, 2);
+}
+
+// While a long effect runs the session refuses clicks; the bomb button, up or held down, must not
+// show for a moment a state the rules never had.
+TEST_F(InputTest, AClickTheSessionRefusesLeavesTheButtonAsTheStateSays) {
+  for (const bool armed : {false, true}) {
+    SCOPED_TRACE(armed ? "armed" : "not armed");
+    FillBoard();
+    FillPanel();
+    if (armed) ClickOn("BonusBomba");
+    ASSERT_EQ(game.state.BonusBomba.down, armed);
+    changes = 0;
+    const LongEffect effect(game);
+    QSignalSpy downs(Button("BonusBomba"), &TVtPngButton::DownChanged);
+    ClickOn("BonusBomba");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(downs.count(), 0);
+    EXPECT_EQ(game.state.BonusBomba.down, armed);
+    ExpectButtonsShowState();
+  }
 }
 
 TEST_F(InputTest, TheBombRefusedOnAnEmptyBoardComesBackUp) {
