@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "assets/builtin_control_look.h"
 #include "controls/vt_png_button.h"
 #include "screen/bonus_panel/bonus_glow.h"
 #include "screen/cursor_shape.h"
@@ -138,7 +139,7 @@ BonusPanelView::BonusPanelView(QWidget* window, GameSession& session)
   // lie above them.
   for (const skin::ControlSpec& spec : skin::MainWindowTable().controls) {
     if (!Owns(spec.name)) continue;
-    QWidget* widget = BuildControl(*window, spec);
+    QWidget* widget = BuildControl(*window, spec, look::builtinControlLook());
     const std::string_view name = spec.name;
     if (auto* button = qobject_cast<TVtPngButton*>(widget); button && IsBonusButton(name)) {
       impl_->buttons.push_back({GameSession::FindButton(name)->state, button});
