@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QStringList>
 #include <cmath>
 
@@ -195,14 +197,26 @@ void ControlFacade::SetTag(int value) {
 // --- ButtonFacade
 
 ButtonFacade::ButtonFacade(QWidget& control, QObject* parent)
-    : ControlFacade(control, parent), font_(MakeFont()) {}
+    : ControlFacade(control, parent), font_(MakeFont()) {
+  // The button tells of every real change of the properties shown here under its own names;
+  // its glyph state follows the mouse, which is no edit, so only a write here counts for it.
+  const QMetaObject* own = metaObject();
+  const QMetaObject* button = control.metaObject();
+  const QMetaMethod changed = QMetaMethod::fromSignal(&ControlFacade::Changed);
+  for (int i = own->propertyOffset(); i < own->propertyCount(); ++i) {
+    const char* name = own->property(i).name();
+    const int index = button->indexOfProperty(name);
+    if (qstrcmp(name, "GlyphState") == 0 || index < 0) continue;
+    if (const QMetaProperty forwarded = button->property(index); forwarded.hasNotifySignal())
+      connect(&control, forwarded.notifySignal(), this, changed);
+  }
+}
 
 QString ButtonFacade::Caption() const {
   return Button(control_).Caption();
 }
 void ButtonFacade::SetCaption(const QString& value) {
   Button(control_).SetCaption(value);
-  emit Changed();
 }
 QString ButtonFacade::TextPosition() const {
   return EnumKey(Button(control_).TextPosition());
@@ -211,21 +225,18 @@ void ButtonFacade::SetTextPosition(const QString& value) {
   TVtPngButton::TTextPos pos;
   if (!EnumOf(value, pos)) return;
   Button(control_).SetTextPosition(pos);
-  emit Changed();
 }
 bool ButtonFacade::Transparent() const {
   return Button(control_).Transparent();
 }
 void ButtonFacade::SetTransparent(bool value) {
   Button(control_).SetTransparent(value);
-  emit Changed();
 }
 bool ButtonFacade::GlyphTransparent() const {
   return Button(control_).GlyphTransparent();
 }
 void ButtonFacade::SetGlyphTransparent(bool value) {
   Button(control_).SetGlyphTransparent(value);
-  emit Changed();
 }
 QString ButtonFacade::GlyphState() const {
   return EnumKey(Button(control_).GlyphState());
@@ -243,49 +254,42 @@ void ButtonFacade::SetButtonStyle(const QString& value) {
   TVtPngButton::TButtonStyle style;
   if (!EnumOf(value, style)) return;
   Button(control_).SetButtonStyle(style);
-  emit Changed();
 }
 bool ButtonFacade::Border() const {
   return Button(control_).Border();
 }
 void ButtonFacade::SetBorder(bool value) {
   Button(control_).SetBorder(value);
-  emit Changed();
 }
 bool ButtonFacade::Shadow() const {
   return Button(control_).Shadow();
 }
 void ButtonFacade::SetShadow(bool value) {
   Button(control_).SetShadow(value);
-  emit Changed();
 }
 QImage ButtonFacade::GlyphUp() const {
   return Button(control_).GlyphUp();
 }
 void ButtonFacade::SetGlyphUp(const QImage& picture) {
   Button(control_).SetGlyphUp(picture);
-  emit Changed();
 }
 QImage ButtonFacade::GlyphDown() const {
   return Button(control_).GlyphDown();
 }
 void ButtonFacade::SetGlyphDown(const QImage& picture) {
   Button(control_).SetGlyphDown(picture);
-  emit Changed();
 }
 QImage ButtonFacade::GlyphDisable() const {
   return Button(control_).GlyphDisable();
 }
 void ButtonFacade::SetGlyphDisable(const QImage& picture) {
   Button(control_).SetGlyphDisable(picture);
-  emit Changed();
 }
 QImage ButtonFacade::GlyphOver() const {
   return Button(control_).GlyphOver();
 }
 void ButtonFacade::SetGlyphOver(const QImage& picture) {
   Button(control_).SetGlyphOver(picture);
-  emit Changed();
 }
 
 // --- LabelFacade
