@@ -33,6 +33,7 @@
 #include "screen/site_address.h"
 #include "screen/skin_extras.h"
 #include "screen/sound_list.h"
+#include "screen/start_phases.h"
 #include "session/game_session.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/apply/skin_pass.h"
@@ -141,6 +142,7 @@ class Program::Look : public LookChoice {
 Program::Program(Options options) {
   RegisterFontSubstitutes();
   look::initBuiltinLook();
+  MarkStartPhase("fonts and look");
 
   const QStringList names = BuiltinSoundNames();
   SoundOutput* output = options.soundOutput;
@@ -150,6 +152,7 @@ Program::Program(Options options) {
   }
   sounds_ = std::make_unique<SoundList>(names, *output);
   effects_ = std::make_unique<ScreenEffects>(*sounds_);
+  MarkStartPhase("sounds");
   random_ = std::make_unique<Random>(options.seed ? Random(*options.seed) : Random::FromClock());
   session_ = std::make_unique<GameSession>(*effects_, *random_);
   std::optional<StoreProblem> openFailure;
@@ -157,6 +160,7 @@ Program::Program(Options options) {
   messages_ = std::make_unique<SkinMessages>();
   session_->PlugMessages(messages_.get());
   look_ = std::make_unique<Look>(*this);
+  MarkStartPhase("session and store");
   players_ = std::make_unique<Players>(*session_, *store_, look_.get());
   if (openFailure) players_->trouble().Note(std::move(*openFailure));
   // Before the windows show, a refusal waits for Start; after, the player hears of it at once.
@@ -166,7 +170,9 @@ Program::Program(Options options) {
 
   form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
+  MarkStartPhase("main window");
   frmSet_ = std::make_unique<TFrmSet>(*session_, *sounds_, players_->scores());
+  MarkStartPhase("settings window");
   const std::vector<std::filesystem::path> skinRoots =
       options.skinRoots.empty() ? SkinRoots() : options.skinRoots;
   shippedSkins_ = skinRoots.front();
@@ -178,6 +184,7 @@ Program::Program(Options options) {
   for (const BallSetEntry& e : ballSets_->Entries())
     frmSet_->BallsList()->addItem(BallSetIcon(e), e.name, e.choice);
   frmSet_->BallsList()->setCurrentIndex(0);
+  MarkStartPhase("skin and ball set lists");
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)
                                           : options.siteAddress);
@@ -200,6 +207,7 @@ Program::Program(Options options) {
   ConnectSettingsWindow();
 
   ConnectOnlineScores(options.scoreService);
+  MarkStartPhase("about window, score list, online scores");
 
   // The player window comes last; its creation reads the settings and the names and loads the
   // last player's game.
@@ -214,12 +222,14 @@ Program::Program(Options options) {
   QObject::connect(frmSet_.get(), &TFrmSet::Closed, formUser_.get(),
                    [this] { players_->roster().SettingsClosed(); });
   players_->roster().PlugScreen(formUser_.get());
+  MarkStartPhase("player window");
   skinChanger_ =
       std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
   skinExtras_ = std::make_unique<SkinExtras>(*form1_, *frmSet_, *formUser_, *info_);
   skinExtras_->Apply({});
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
+  MarkStartPhase("last player and their skin");
 }
 
 void Program::ConnectOnlineScores(const std::string& serviceOption) {
@@ -378,6 +388,7 @@ void Program::Start() {
   }
   started_ = true;
   ShowStoreNotice();
+  MarkStartPhase("windows shown");
 }
 
 void Program::ShowStoreNotice() {

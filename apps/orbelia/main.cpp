@@ -12,6 +12,7 @@
 #include "screen/control_dump.h"
 #include "screen/main_window.h"
 #include "screen/program.h"
+#include "screen/start_phases.h"
 #include "skins/apply/skin_messages.h"
 
 namespace {
@@ -39,6 +40,7 @@ int DumpControls(orbelia::Program& program, const QString& file, const QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  orbelia::MarkStartPhase("program loaded");
   QCoreApplication::setApplicationName(QStringLiteral("orbelia"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(orbelia::kVersion));
   QStringList arguments;
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
   const bool xwayland = orbelia::PreferXWayland();
   QApplication app(argc, argv);
   orbelia::ForgetPreferredPlatform(xwayland);
+  orbelia::MarkStartPhase("application");
   // Lets the desktop match the windows to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ORBELIA_APP_ID));
   orbelia::Program::Options options;

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "screen/measure/cpu_time.h"
+#include "screen/measure/main_window_wait.h"
 
 namespace {
 
@@ -43,34 +44,6 @@ long RssKilobytes(pid_t pid) {
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
   return -1;
-}
-
-// Whether the window is the main window: the player and settings windows have its size, but
-// their titles follow the skin's language, while the main window's is the application title.
-bool IsMainWindow(Display* d, Window w) {
-  char* name = nullptr;
-  const bool isMain = XFetchName(d, w, &name) && name && std::strcmp(name, "Orbelia V5.0") == 0;
-  if (name) XFree(name);
-  return isMain;
-}
-
-// Waits for the main window (the first 1024 x 768 top-level window titled as the application)
-// to be mapped; returns it or 0.
-Window WaitForMainWindow(Display* d, double timeoutSeconds) {
-  const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
-  while (Clock::now() < deadline) {
-    while (XPending(d)) {
-      XEvent e;
-      XNextEvent(d, &e);
-      if (e.type != MapNotify) continue;
-      XWindowAttributes a;
-      if (XGetWindowAttributes(d, e.xmap.window, &a) && a.width == 1024 && a.height == 768 &&
-          IsMainWindow(d, e.xmap.window))
-        return e.xmap.window;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return 0;
 }
 
 // The middle of the first cell whose centre looks like a ball: bright and colourful, unlike the
@@ -141,7 +114,7 @@ int main(int argc, char** argv) {
     execl(argv[1], argv[1], static_cast<char*>(nullptr));
     _exit(127);
   }
-  const Window w = WaitForMainWindow(d, 20);
+  const Window w = orbelia::measure::WaitForMainWindow(d, 20);
   const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   int status = 0;
   if (!w) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the screen's measurements against a build tree (default: build/):
 #   the CPU time of one board frame, then, on a private Xvfb, the start-up time to the mapped
-#   main window, the resident memory after 5 s and the idle CPU with and without a waving ball,
+#   main window and each start-up phase's share of it, the resident memory after 5 s and the idle CPU with and without a waving ball,
 #   and what a bare widget repainted at the same pace costs there, for comparison.
 #   run.sh [build dir] [seconds per CPU sample]
 set -euo pipefail
@@ -16,6 +16,11 @@ echo
 echo "== the program on Xvfb"
 "$here/../tests/with_xvfb.sh" --screen 1280x1024x24 \
   "$build/bin/orbelia_program_measure" "$build/bin/orbelia" "$seconds"
+
+echo
+echo "== where the start goes, phase by phase"
+"$here/../tests/with_xvfb.sh" --screen 1280x1024x24 \
+  "$build/bin/orbelia_start_phases" "$build/bin/orbelia" 7
 
 echo
 echo "== the toolkit alone on Xvfb, at the frame timer's pace"
