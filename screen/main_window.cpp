@@ -72,7 +72,7 @@ TForm1::TForm1(GameSession& session)
     clock_->SetApplicationActive(s == Qt::ApplicationActive);
   });
 
-  GameState& s = game_.state;
+  const GameState& s = session_.state();
   timers_ = new ModelTimers(this);
   for (const SessionTimer& t : GameSession::Timers()) {
     const std::string_view name = t.name;
@@ -89,13 +89,11 @@ TForm1::TForm1(GameSession& session)
   // FormCreate, in its order.
   ballImages_ = CutBallPictures(skin_.BallStrip());
   bonusView_->SetBallImages(ballImages_.data());
-  s.SuperBonus.enabled = false;
   ZrobPlansze(true);
   const QString title = ApplicationTitle(c_.LGameName->text());
   QGuiApplication::setApplicationDisplayName(title);
   setWindowTitle(title);
-  game_.surfaceReady = false;
-  game_.StartUp();
+  session_.StartUpForWindow();
 
   ConnectControls();
   session_.AddView(*this);
@@ -219,7 +217,7 @@ void TForm1::ZmienGrafTimer() {
   QCoreApplication::processEvents();
   zmienGraf_->stop();
   QCoreApplication::processEvents();
-  game_.scores().PokazListe();
+  session_.ShowScoreList();
   QCoreApplication::processEvents();
   DXDrawInitialize();
   session_.SetFrameLoopRunning(true);
@@ -241,14 +239,13 @@ void TForm1::DXDrawInitialize() {
   dxdraw_->setGeometry(skin_.Frame());
   dxdraw_->Initialize(std::move(art));
   // Pobierzorbelia ends by clearing the travel of every cell.
-  for (int i = 1; i <= kCellCount; ++i) game_.state.BoardGrid[i].moving = 0;
-  game_.surfaceReady = dxdraw_->Ready();
+  session_.BoardSurfaceStarted(dxdraw_->Ready());
 }
 
 void TForm1::RestartBoardDisplay(bool adjust) {
   ZrobPlansze(adjust);
   if (dxdraw_->Ready()) {
-    game_.surfaceReady = false;
+    session_.BoardSurfaceStopped();
     dxdraw_->Release();
     DXDrawInitialize();
   }
@@ -275,7 +272,7 @@ bool TForm1::WybGrafChange(const QString& choice) {
   // again. One that has not started yet takes the new pictures when it does. The cell size
   // stays: the frame is already laid out around the cells.
   if (dxdraw_->Ready()) {
-    game_.surfaceReady = false;
+    session_.BoardSurfaceStopped();
     dxdraw_->Release();
     DXDrawInitialize();
   }
@@ -300,7 +297,7 @@ QGraphicsView* TForm1::FullScreenView() const {
 }
 
 void TForm1::BtnFullscreenClick() {
-  game_.surfaceReady = false;
+  session_.BoardSurfaceStopped();
   dxdraw_->Release();
   if (FullScreen()) {
     fullScreen_->Leave();
@@ -375,7 +372,7 @@ void TForm1::changeEvent(QEvent* event) {
   }
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   emit Activated();
-  game_.scores().PokazListe();
+  session_.ShowScoreList();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -386,7 +383,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   closing_ = true;
   session_.SetFrameLoopRunning(false);
   clock_->SetEnabled(false);
-  game_.surfaceReady = false;
+  session_.BoardSurfaceStopped();
   dxdraw_->Release();
   emit Closing();
   if (fullScreen_) fullScreen_->Leave();

@@ -8,7 +8,7 @@ namespace orbelia {
 
 struct ModelTimers::Entry {
   QString name;
-  TimerState* state;
+  const TimerState* state;
   std::function<void()> tick;
   QTimer timer;
 };
@@ -16,7 +16,7 @@ struct ModelTimers::Entry {
 ModelTimers::ModelTimers(QObject* parent) : QObject(parent) {}
 ModelTimers::~ModelTimers() = default;
 
-void ModelTimers::Add(QString name, TimerState& state, std::function<void()> tick) {
+void ModelTimers::Add(QString name, const TimerState& state, std::function<void()> tick) {
   auto entry = std::make_unique<Entry>();
   entry->name = std::move(name);
   entry->state = &state;

@@ -22,7 +22,7 @@ class ModelTimers : public QObject {
   ~ModelTimers() override;
 
   // `state` must outlive this object. `tick` runs the timer's handler.
-  void Add(QString name, TimerState& state, std::function<void()> tick);
+  void Add(QString name, const TimerState& state, std::function<void()> tick);
   // Starts, stops or re-times the QTimers to match the model.
   void Sync();
   // What a timeout does: runs the handler if the model still has the timer on.

@@ -11,9 +11,9 @@
 #include "screen/settings_window.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/apply/skin_pass.h"
+#include "skins/shared_pictures.h"
 #include "skins/skin_file.h"
 #include "skins/window_tables.h"
-#include "skins/shared_pictures.h"
 
 namespace orbelia {
 
@@ -77,15 +77,10 @@ void SkinChanger::ShowBackgrounds(const std::array<QImage, 3>& skins) {
 void SkinChanger::KeepCaptions() {
   // The bonus buttons show captions the game keeps (the panel shows the game's text): a skin's
   // caption becomes the game's.
-  GameState& state = main_.Session().game().state;
-  const std::pair<const char*, ButtonState GameState::*> captions[] = {
-      {"Bonus2", &GameState::Bonus2},        {"Bonus3", &GameState::Bonus3},
-      {"Bonus5", &GameState::Bonus5},        {"Bonus7", &GameState::Bonus7},
-      {"Bonus8", &GameState::Bonus8},        {"Bonus9", &GameState::Bonus9},
-      {"SuperBonus", &GameState::SuperBonus}};
-  for (const auto& [name, member] : captions) {
+  for (const char* name :
+       {"Bonus2", "Bonus3", "Bonus5", "Bonus7", "Bonus8", "Bonus9", "SuperBonus"}) {
     if (auto* b = qobject_cast<TVtPngButton*>(main_.Control(QString::fromLatin1(name))))
-      (state.*member).caption = b->Caption().toStdString();
+      main_.Session().SetButtonCaption(name, b->Caption().toStdString());
   }
   // The player buttons: the skin's captions, then the stored names over them.
   for (int slot = 1; slot <= 5; ++slot) {

@@ -1,6 +1,7 @@
 #include "session/game_session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/board_motion.h"
 
@@ -82,6 +83,32 @@ void GameSession::SetFrameLoopRunning(bool running) {
 
 void GameSession::SetCellSize(int pixels) {
   game_.state.CellSize = pixels;
+}
+
+void GameSession::StartUpForWindow() {
+  game_.state.SuperBonus.enabled = false;
+  game_.surfaceReady = false;
+  game_.StartUp();
+}
+
+void GameSession::BoardSurfaceStarted(bool ready) {
+  for (int i = 1; i <= kCellCount; ++i) game_.state.BoardGrid[i].moving = 0;
+  game_.surfaceReady = ready;
+}
+
+void GameSession::BoardSurfaceStopped() {
+  game_.surfaceReady = false;
+}
+
+void GameSession::ShowScoreList() {
+  game_.scores().PokazListe();
+}
+
+bool GameSession::SetButtonCaption(std::string_view name, std::string caption) {
+  const SessionButton* button = FindButton(name);
+  if (!button || !button->state) return false;
+  (game_.state.*button->state).caption = std::move(caption);
+  return true;
 }
 
 template <typename F>

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +107,19 @@ class GameSession {
   void SetFrameLoopRunning(bool running);
   // The board cell's side in pixels, from the board frame the window laid out.
   void SetCellSize(int pixels);
+
+  // The main window's own steps; views are not told either: the window shows what they change.
+  // Its first announcement while it is being made: the super bonus starts off and the board
+  // surface is not drawing yet.
+  void StartUpForWindow();
+  // The board surface started, drawing when `ready`: no ball is in travel any more.
+  void BoardSurfaceStarted(bool ready);
+  // The board surface went (released, or not started yet): no frame is drawn.
+  void BoardSurfaceStopped();
+  // The score list shows what it holds again.
+  void ShowScoreList();
+  // A skin's caption for a button becomes the game's; false when no button has that name.
+  bool SetButtonCaption(std::string_view name, std::string caption);
 
   // Input. Each returns false when it was refused: an unknown name, a disabled button, a stopped
   // timer, a cell off the board, or input arriving while a long effect runs (it let events run,

@@ -485,5 +485,36 @@ TEST_F(SessionTest, DisplayReportsReachTheRulesWithoutTellingViews) {
   EXPECT_EQ(view.changes, 0);
 }
 
+// The main window's own steps come from its painting and its skins, never from play: a view told
+// of them would refresh the window while it is being built or repainting.
+TEST_F(SessionTest, TheWindowsDisplayStepsReachTheRulesWithoutTellingViews) {
+  GameSession fresh(effects, random);
+  CountingView freshView;
+  fresh.AddView(freshView);
+  fresh.StartUpForWindow();
+  EXPECT_FALSE(fresh.state().SuperBonus.enabled);
+  EXPECT_FALSE(fresh.game().surfaceReady);
+  EXPECT_FALSE(fresh.Frame()) << "no frame before the surface starts";
+  EXPECT_GT(fresh.state().KNew(1).Tag, 0) << "the first balls are announced";
+  EXPECT_EQ(fresh.state().BoardReady, 1);
+  EXPECT_EQ(freshView.changes, 0);
+  fresh.RemoveView(freshView);
+
+  session.game().state.BoardGrid[7].moving = 3;
+  session.BoardSurfaceStarted(true);
+  EXPECT_TRUE(session.game().surfaceReady);
+  for (int i = 1; i <= kCellCount; ++i) EXPECT_EQ(session.state().BoardGrid[i].moving, 0) << i;
+  session.BoardSurfaceStopped();
+  EXPECT_FALSE(session.game().surfaceReady);
+  session.BoardSurfaceStarted(false);
+  EXPECT_FALSE(session.game().surfaceReady) << "a surface that could not start draws nothing";
+
+  EXPECT_TRUE(session.SetButtonCaption("Bonus7", "Colour"));
+  EXPECT_EQ(session.state().Bonus7.caption, "Colour");
+  EXPECT_FALSE(session.SetButtonCaption("BtnRestart", "Again")) << "keeps no caption";
+  EXPECT_FALSE(session.SetButtonCaption("NoSuchButton", "x"));
+  EXPECT_EQ(view.changes, 0);
+}
+
 }  // namespace
 }  // namespace orbelia
