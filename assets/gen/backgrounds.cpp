@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "assets/gen/button_art.h"
@@ -19,6 +20,28 @@ namespace orbelia::lookgen {
 namespace {
 
 using namespace palette;
+using orbelia::skin::WindowTable;
+
+// Where a control of `window` sits: the painted plates, slots and panels follow it.
+QRectF placeOf(const WindowTable& window, const char* name) {
+  return QRectF(layout::placeIn(window, name));
+}
+
+QRectF around(const WindowTable& window, std::initializer_list<const char*> names) {
+  return layout::around(window, names);
+}
+
+// The band a panel's heading is written in, `inset` below the panel's top.
+QRectF headingOf(const QRectF& panel, qreal inset, qreal height) {
+  return QRectF(panel.left(), panel.top() + inset, panel.width(), height);
+}
+
+// The plate a window's buttons at the top right stand on.
+void paintWindowButtonTray(QPainter& p, const QRectF& tray) {
+  p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 150));
+  p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
+  p.drawRoundedRect(tray, 16, 16);
+}
 
 // A tiny fixed-seed generator: the decorations come out the same on every build.
 class Dice {
@@ -113,8 +136,8 @@ void paintTitle(QPainter& p, const QString& title, qreal centreX, qreal top, qre
                    pixelSize * 0.08);
 }
 
-void paintBoard(QPainter& p) {
-  const QRectF inner(227, 134, 508, 508);  // the designed board; the widened margin is frame
+// `inner` is the board's frame in the table; the margin the game adds at start-up is frame.
+void paintBoard(QPainter& p, const QRectF& inner) {
   const QRectF outer = inner.adjusted(-12, -12, 12, 12);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -155,39 +178,65 @@ void paintBoard(QPainter& p) {
   p.restore();
 }
 
-// The right column: a flat panel that the opaque bonus buttons blend into.
-void paintBonusPanel(QPainter& p, const LookWords& words) {
-  const QRectF panel(796, 150, 206, 326);
+// The right column: a flat panel around the bonus buttons, which are opaque in its colour.
+QRectF bonusPanel(const WindowTable& main) {
+  return around(main, {"Bonus1", "BonusBomba", "Bonus2", "Bonus3", "Bonus9", "Bonus7", "Bonus5",
+                       "Bonus4", "Bonus6", "Bonus8", "SuperBonus"})
+      .adjusted(-13, -46, 40, 4);
+}
+
+void paintBonusPanel(QPainter& p, const LookWords& words, const WindowTable& main) {
+  const QRectF panel = bonusPanel(main);
   drawPanel(p, panel, 16, kBonusPanel);
-  drawHeading(p, QRectF(796, 152, 206, 32), words.bonuses, 22);
-  // Cream slots behind the two buttons whose black captions are drawn over the background.
-  drawCreamPlate(p, QRectF(layout::kBonus1).adjusted(-2, -2, 2, 2), 11.5);
-  drawCreamPlate(p, QRectF(918, 195, 32, 21), 10);
-  const QRectF bombColour(layout::kImageBonusBomba);
+  drawHeading(p, headingOf(panel, 2, 32), words.bonuses, 22);
+  // Cream slots behind the two buttons whose black captions are drawn over the background: the
+  // random bonus's, and the bomb counter's right of the bomb.
+  drawCreamPlate(p, placeOf(main, "Bonus1").adjusted(-2, -2, 2, 2), 11.5);
+  drawCreamPlate(p, placeOf(main, "BonusBomba").adjusted(17, -1, 2, 1), 10);
+  const QRectF bombColour = placeOf(main, "ImageBonusBomba");
   drawSocket(p, bombColour.center(), bombColour.width() / 2 + 1);
 }
 
-void paintLeftColumn(QPainter& p, const LookWords& words) {
-  drawPanel(p, QRectF(12, 118, 198, 106), 16, withAlpha(QColor(0x1c, 0x16, 0x4c), 215));
-  drawHeading(p, QRectF(12, 120, 198, 28), words.next, 19);
-  for (const QRect& slot : layout::kPreview) drawSocket(p, QRectF(slot).center(), 25);
+// The left column's three panels, each around the controls it holds.
+QRectF nextPanel(const WindowTable& main) {
+  return around(main, {"KNew1", "KNew2", "KNew3"}).adjusted(-20, -41, 19, 15);
+}
+QRectF scorePanel(const WindowTable& main) {
+  return placeOf(main, "Punkty").adjusted(-36, -58, 34, 14);
+}
+QRectF bestScoresPanel(const WindowTable& main) {
+  return around(main, {"BtnListOnline", "BtnListALL", "BtnListOne", "ImageScore", "LOnline"})
+      .adjusted(-5, -34, 6, 8);
+}
 
-  drawPanel(p, QRectF(12, 236, 198, 102), 16, withAlpha(QColor(0x1c, 0x16, 0x4c), 215));
-  drawHeading(p, QRectF(12, 238, 198, 28), words.score, 19);
-  drawCreamPlate(p, QRectF(layout::kScore).adjusted(-12, -5, 12, 5), 14);
+void paintLeftColumn(QPainter& p, const LookWords& words, const WindowTable& main) {
+  const QColor panelFill = withAlpha(QColor(0x1c, 0x16, 0x4c), 215);
+  const QRectF next = nextPanel(main);
+  drawPanel(p, next, 16, panelFill);
+  drawHeading(p, headingOf(next, 2, 28), words.next, 19);
+  for (const char* slot : {"KNew1", "KNew2", "KNew3"})
+    drawSocket(p, placeOf(main, slot).center(), 25);
 
-  drawPanel(p, QRectF(8, 350, 204, 316), 16, withAlpha(QColor(0x1c, 0x16, 0x4c), 215));
-  drawHeading(p, QRectF(8, 352, 204, 28), words.bestScores, 17);
-  drawCreamPlate(p, QRectF(11, 410, 198, 253), 9);
+  const QRectF score = scorePanel(main);
+  drawPanel(p, score, 16, panelFill);
+  drawHeading(p, headingOf(score, 2, 28), words.score, 19);
+  drawCreamPlate(p, placeOf(main, "Punkty").adjusted(-12, -5, 12, 5), 14);
 
-  // A tray for the three level buttons.
+  const QRectF best = bestScoresPanel(main);
+  drawPanel(p, best, 16, panelFill);
+  drawHeading(p, headingOf(best, 2, 28), words.bestScores, 17);
+  // The list and the online count below it are written on one plate.
+  drawCreamPlate(p, around(main, {"ImageScore", "LOnline"}).adjusted(-2, -3, 3, 5), 9);
+
+  // A tray for the three level buttons, its heading above it.
+  const QRectF tray = around(main, {"BtnLevel1", "BtnLevel2", "BtnLevel3"}).adjusted(-8, -6, 8, 6);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 170));
   p.setPen(QPen(withAlpha(kPanelEdge, 140), 1.2));
-  p.drawRoundedRect(QRectF(50, 690, 116, 42), 21, 21);
+  p.drawRoundedRect(tray, 21, 21);
   p.restore();
-  drawHeading(p, QRectF(50, 667, 116, 22), words.level, 15);
+  drawHeading(p, QRectF(tray.left(), tray.top() - 23, tray.width(), 22), words.level, 15);
 }
 
 QPainterPath roundedBox(qreal l, qreal t, qreal r, qreal b, qreal radius) {
@@ -221,62 +270,81 @@ QPainterPath fullWindowOutline() {
 }
 
 QImage drawMain(const LookWords& words, const Tint& tint) {
-  QImage img = blankCanvas(layout::kWindowSize);
+  const WindowTable& main = orbelia::skin::MainWindowTable();
+  QImage img = blankCanvas(layout::windowSize(main));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  const QRectF board = placeOf(main, "DXDraw");
+  const QRectF leftColumn = nextPanel(main).united(scorePanel(main)).united(bestScoresPanel(main));
   paintSky(p, img.size(), 0x5eed01,
-           {QRectF(200, 108, 564, 564), QRectF(4, 112, 214, 560), QRectF(790, 144, 218, 340)});
-  paintBoard(p);
-  paintLeftColumn(p, words);
-  paintBonusPanel(p, words);
-  // Top right: a tray behind the hide, full-screen and close buttons.
-  p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 150));
-  p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
-  p.drawRoundedRect(QRectF(874, 11, 134, 45), 16, 16);
-  // Title with a ball either side.
-  paintLogo(p, QRectF(330, 6, 302, 86), 66);
+           {board.adjusted(-27, -26, 29, 30), leftColumn.adjusted(-4, -6, 6, 6),
+            bonusPanel(main).adjusted(-6, -6, 6, 8)});
+  paintBoard(p, board);
+  paintLeftColumn(p, words, main);
+  paintBonusPanel(p, words, main);
+  paintWindowButtonTray(
+      p, around(main, {"BtnHide", "BtnFullscreen", "BtnClose"}).adjusted(-7, -5, 6, 5));
+  // The title, where the label that carries the game's name lies, with a ball either side.
+  const QRectF logo = placeOf(main, "LGameName").adjusted(-50, -14, 52, 12);
+  paintLogo(p, logo, 66);
   drawOutlinedText(p, QRectF(orbelia::look::kMottoPlace), words.motto, comic(20), kPanelText,
                    QColor(20, 12, 50, 220), 1.6);
   tintSoFar(p, img, tint);
-  paintBall(p, 1, QPointF(322, 58), 17, true);
-  paintBall(p, 6, QPointF(640, 58), 17, true);
+  paintBall(p, 1, QPointF(logo.left() - 8, logo.top() + 52), 17, true);
+  paintBall(p, 6, QPointF(logo.right() + 8, logo.top() + 52), 17, true);
   p.end();
   return finish(img, fullWindowOutline(), 16);
 }
 
+// The window's title on the crest band at the top middle.
+constexpr qreal kTitleCentreX = 481;
+
+// A field's label, right-aligned, ending 10 pixels left of the field.
+QRectF labelBefore(const QRectF& field, qreal width) {
+  return QRectF(field.left() - 10 - width, field.top(), width, 24);
+}
+
 QImage drawPlayer(const LookWords& words, const Tint& tint) {
-  QImage img = blankCanvas(layout::kWindowSize);
+  const WindowTable& player = orbelia::skin::PlayerWindowTable();
+  QImage img = blankCanvas(layout::windowSize(player));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  const QRectF players =
+      around(player, {"BtnUser1", "BtnUser2", "BtnUser3", "BtnUser4", "BtnUser5"})
+          .adjusted(-20, -46, 20, 17);
+  const QRectF profile = around(player, {"UserPhoto", "EUserName", "EUserYear", "ECountry"})
+                             .adjusted(-138, -28, 32, 16);
   paintSky(p, img.size(), 0x5eed02,
-           {QRectF(250, 96, 760, 480), QRectF(70, 536, 200, 146), QRectF(814, 536, 200, 146)});
-  paintTitle(p, words.choosePlayer, 481, 6, 44);
+           {players.united(profile).adjusted(-12, -4, 18, 8),
+            placeOf(player, "BtnUSetting").adjusted(-9, -8, 11, 8),
+            placeOf(player, "BtnUPlay").adjusted(-10, -8, 10, 8)});
+  paintTitle(p, words.choosePlayer, kTitleCentreX, 6, 44);
   const QColor panelFill = withAlpha(QColor(0x1c, 0x16, 0x4c), 215);
-  drawPanel(p, QRectF(262, 234, 300, 334), 18, panelFill);
-  drawHeading(p, QRectF(262, 238, 300, 32), words.players, 22);
-  drawPanel(p, QRectF(572, 100, 420, 300), 18, panelFill);
-  drawHeading(p, QRectF(592, 112, 220, 32), words.yourProfile, 22);
+  drawPanel(p, players, 18, panelFill);
+  drawHeading(p, headingOf(players, 4, 32), words.players, 22);
+  drawPanel(p, profile, 18, panelFill);
+  drawHeading(p, QRectF(profile.left() + 20, profile.top() + 12, 220, 32), words.yourProfile, 22);
   // Photo frame.
   p.setBrush(QColor(0x10, 0x0c, 0x30));
   p.setPen(QPen(kGold, 4));
-  p.drawRoundedRect(QRectF(821, 123, 91, 91), 8, 8);
+  p.drawRoundedRect(placeOf(player, "UserPhoto").adjusted(-5, -5, 5, 5), 8, 8);
+  // A tray for the three level buttons, stacked Kids, Training, Normal from the top.
+  const QRectF levels =
+      around(player, {"BtnULevel1", "BtnULevel2", "BtnULevel3"}).adjusted(-7, -7, 7, 7);
   const QFont label = comic(19);
   const int right = Qt::AlignRight | Qt::AlignVCenter;
-  drawOutlinedText(p, QRectF(580, 232, 120, 24), words.name, label, kPanelText,
+  drawOutlinedText(p, labelBefore(placeOf(player, "EUserName"), 120), words.name, label, kPanelText,
                    QColor(20, 12, 50, 200), 1.4, right);
-  drawOutlinedText(p, QRectF(560, 297, 141, 24), words.yearOfBirth, label, kPanelText,
-                   QColor(20, 12, 50, 200), 1.4, right);
-  drawOutlinedText(p, QRectF(580, 358, 120, 24), words.country, label, kPanelText,
-                   QColor(20, 12, 50, 200), 1.4, right);
-  drawOutlinedText(p, QRectF(600, 509, 120, 24), words.levelColon, label, kPanelText,
-                   QColor(20, 12, 50, 200), 1.4, right);
-  // A tray for the three level buttons, stacked Kids, Training, Normal from the top.
+  drawOutlinedText(p, labelBefore(placeOf(player, "EUserYear"), 141), words.yearOfBirth, label,
+                   kPanelText, QColor(20, 12, 50, 200), 1.4, right);
+  drawOutlinedText(p, labelBefore(placeOf(player, "ECountry"), 120), words.country, label,
+                   kPanelText, QColor(20, 12, 50, 200), 1.4, right);
+  drawOutlinedText(p, QRectF(levels.left() - 130, levels.center().y() - 12, 120, 24),
+                   words.levelColon, label, kPanelText, QColor(20, 12, 50, 200), 1.4, right);
   p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 170));
   p.setPen(QPen(withAlpha(kPanelEdge, 140), 1.2));
-  p.drawRoundedRect(QRectF(730, 482, 34, 78), 14, 14);
-  p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 150));
-  p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
-  p.drawRoundedRect(QRectF(956, 11, 52, 45), 16, 16);
+  p.drawRoundedRect(levels, 14, 14);
+  paintWindowButtonTray(p, placeOf(player, "BtnUClose").adjusted(-13, -5, 6, 5));
   // A gentle arc of the seven balls on the free left side.
   tintSoFar(p, img, tint);
   for (int i = 0; i < 7; ++i)
@@ -286,30 +354,38 @@ QImage drawPlayer(const LookWords& words, const Tint& tint) {
 }
 
 QImage drawSettings(const LookWords& words, const Tint& tint) {
-  QImage img = blankCanvas(layout::kWindowSize);
+  const WindowTable& settings = orbelia::skin::SettingsWindowTable();
+  QImage img = blankCanvas(layout::windowSize(settings));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  paintSky(p, img.size(), 0x5eed03, {QRectF(18, 230, 500, 390)});
-  paintTitle(p, words.settings, 481, 6, 44);
+  const QRectF slider = placeOf(settings, "SliderBallSpeed");
+  const QRectF speed = slider.adjusted(-18, -48, 20, 15);
+  const QRectF balls = placeOf(settings, "BallsList").adjusted(-10, -59, 35, 16);
+  const QRectF scores = around(settings, {"BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
+                                          "BtnSClearScoreALL"})
+                            .adjusted(-24, -37, 23, 5);
+  const QRectF skin = around(settings, {"SkinList", "SkinScreenShot"}).adjusted(-29, -39, 16, 16);
+  paintSky(p, img.size(), 0x5eed03,
+           {speed.united(balls).united(scores).united(skin).adjusted(-6, -6, 6, 6)});
+  paintTitle(p, words.settings, kTitleCentreX, 6, 44);
   const QColor panelFill = withAlpha(QColor(0x1c, 0x16, 0x4c), 215);
-  drawPanel(p, QRectF(24, 236, 228, 114), 16, panelFill);
-  drawHeading(p, QRectF(24, 240, 228, 28), words.ballSpeed, 19);
-  drawText(p, QRectF(42, 334, 90, 14), words.slow, comic(13), kPanelText,
+  drawPanel(p, speed, 16, panelFill);
+  drawHeading(p, headingOf(speed, 4, 28), words.ballSpeed, 19);
+  // The slider's ends, named under its track.
+  drawText(p, QRectF(slider.left(), slider.bottom() - 1, 90, 14), words.slow, comic(13), kPanelText,
            Qt::AlignLeft | Qt::AlignVCenter);
-  drawText(p, QRectF(142, 334, 90, 14), words.fast, comic(13), kPanelText,
-           Qt::AlignRight | Qt::AlignVCenter);
-  drawPanel(p, QRectF(262, 236, 250, 100), 16, panelFill);
-  drawHeading(p, QRectF(262, 240, 250, 28), words.balls, 19);
-  drawPanel(p, QRectF(24, 370, 228, 164), 16, panelFill);
-  drawHeading(p, QRectF(24, 374, 228, 28), words.scores, 19);
-  drawPanel(p, QRectF(262, 370, 250, 244), 16, panelFill);
-  drawHeading(p, QRectF(262, 374, 250, 28), words.skin, 19);
+  drawText(p, QRectF(slider.right() - 90, slider.bottom() - 1, 90, 14), words.fast, comic(13),
+           kPanelText, Qt::AlignRight | Qt::AlignVCenter);
+  drawPanel(p, balls, 16, panelFill);
+  drawHeading(p, headingOf(balls, 4, 28), words.balls, 19);
+  drawPanel(p, scores, 16, panelFill);
+  drawHeading(p, headingOf(scores, 4, 28), words.scores, 19);
+  drawPanel(p, skin, 16, panelFill);
+  drawHeading(p, headingOf(skin, 4, 28), words.skin, 19);
   p.setBrush(QColor(0x10, 0x0c, 0x30));
   p.setPen(QPen(kGold, 3));
-  p.drawRoundedRect(QRectF(287.5, 457.5, 212, 144), 6, 6);
-  p.setBrush(withAlpha(QColor(0x10, 0x0c, 0x34), 150));
-  p.setPen(QPen(withAlpha(kPanelEdge, 120), 1.2));
-  p.drawRoundedRect(QRectF(956, 11, 52, 45), 16, 16);
+  p.drawRoundedRect(placeOf(settings, "SkinScreenShot").adjusted(-3.5, -3.5, 3.5, 3.5), 6, 6);
+  paintWindowButtonTray(p, placeOf(settings, "BtnSClose").adjusted(-13, -5, 6, 5));
   // A ring of balls as decoration on the free right side.
   tintSoFar(p, img, tint);
   for (int i = 0; i < 7; ++i) {
@@ -322,23 +398,27 @@ QImage drawSettings(const LookWords& words, const Tint& tint) {
 }
 
 QImage drawAbout(const LookWords& words, const Tint& tint) {
-  QImage img = blankCanvas(layout::kAboutSize);
+  const WindowTable& about = orbelia::skin::AboutWindowTable();
+  QImage img = blankCanvas(layout::windowSize(about));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  paintSky(p, img.size(), 0x5eed04, {QRectF(6, 186, 318, 60)});
-  paintLogo(p, QRectF(24, 18, 300, 76), 60, Qt::AlignLeft | Qt::AlignVCenter);
-  drawText(p, QRectF(28, 96, 330, 24), words.tagline, comic(18), kPanelText,
-           Qt::AlignLeft | Qt::AlignVCenter);
-  // The web link the mouse region lies over, underlined as far as its words reach.
-  const QRectF link(10, 194, 309, 46);
+  // The web link's plate, just inside the mouse region that lies over it.
+  const QRectF link = placeOf(about, "VtProMouseRegion1").adjusted(2, 2, -2, -2);
+  paintSky(p, img.size(), 0x5eed04, {link.adjusted(-4, -8, 5, 6)});
+  const QRectF logo(24, 18, 300, 76);
+  const QRectF tagline(28, 96, 330, 24);
+  paintLogo(p, logo, 60, Qt::AlignLeft | Qt::AlignVCenter);
+  drawText(p, tagline, words.tagline, comic(18), kPanelText, Qt::AlignLeft | Qt::AlignVCenter);
+  // A globe and the link's words, underlined as far as the words reach.
   drawPanel(p, link, 16, withAlpha(QColor(0x10, 0x0c, 0x34), 200));
-  icons::globe(p, QRectF(22, 201, 32, 32), kPanelText, Glyph::Up);
-  const QRectF linkText(64, 194, 250, 44);
+  icons::globe(p, QRectF(link.left() + 12, link.top() + 7, 32, 32), kPanelText, Glyph::Up);
+  const QRectF linkText(link.left() + 54, link.top(), 250, 44);
   drawText(p, linkText, words.visitSite, comic(21), kPanelText, Qt::AlignLeft | Qt::AlignVCenter);
   const qreal underline =
       std::min(QFontMetricsF(comic(21)).horizontalAdvance(words.visitSite), linkText.width());
+  const QPointF underlineStart(linkText.left() + 1, link.top() + 35);
   p.setPen(QPen(withAlpha(kPanelText, 170), 1.4));
-  p.drawLine(QPointF(65, 229), QPointF(std::max(252.0, 65 + underline), 229));
+  p.drawLine(underlineStart, underlineStart + QPointF(std::max(187.0, underline), 0));
   tintSoFar(p, img, tint);
   for (int i = 0; i < 3; ++i)
     paintBall(p, i * 3 + 1, QPointF(300 + i * 40, 150 - i * 14), 17, true);

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "skins/window_tables.h"
@@ -21,10 +22,24 @@ inline QRect rectOf(const orbelia::skin::Rect& r) {
   return QRect(r.x, r.y, r.width, r.height);
 }
 
+// The place of a control of `window` (an empty rectangle for an unknown name).
+inline QRect placeIn(const orbelia::skin::WindowTable& window, const char* name) {
+  const auto* c = orbelia::skin::FindControl(window, name);
+  return c ? rectOf(c->place) : QRect();
+}
+
 // The place of a control of the main window (an empty rectangle for an unknown name).
 inline QRect mainPlace(const char* name) {
-  const auto* c = orbelia::skin::FindControl(orbelia::skin::MainWindowTable(), name);
-  return c ? rectOf(c->place) : QRect();
+  return placeIn(orbelia::skin::MainWindowTable(), name);
+}
+
+// The smallest rectangle around the named controls of `window`: where a panel that holds them
+// is painted.
+inline QRectF around(const orbelia::skin::WindowTable& window,
+                     std::initializer_list<const char*> names) {
+  QRectF all;
+  for (const char* name : names) all = all.united(QRectF(placeIn(window, name)));
+  return all;
 }
 
 // Every visible control of a window, the board surface at its size after start-up.

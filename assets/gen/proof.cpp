@@ -142,9 +142,9 @@ QImage mainWindowMock(const LookItems& items, bool checkered) {
   button(p, items, "Bonus8", "Up", QStringLiteral("Czarna"), kPanelText, 13, true, true);
   button(p, items, "SuperBonus", "Disable", {}, {}, 0, false, true);
   const QFont labelFont = comic(15);
-  drawText(p, QRect(936, 373, 46, 21), QStringLiteral("(2:41)"), labelFont, kPanelText);
-  drawText(p, QRect(952, 349, 18, 21), QStringLiteral("x3"), labelFont, kPanelText);
-  drawText(p, QRect(936, 423, 46, 21), QStringLiteral("(0:58)"), labelFont, kPanelText);
+  drawText(p, placeOf("LBonus4"), QStringLiteral("(2:41)"), labelFont, kPanelText);
+  drawText(p, placeOf("LBonus5"), QStringLiteral("x3"), labelFont, kPanelText);
+  drawText(p, placeOf("LBonus8"), QStringLiteral("(0:58)"), labelFont, kPanelText);
   p.end();
   return out;
 }
