@@ -1,8 +1,8 @@
 #include "online/curl_transport.h"
 
-#include <curl/curl.h>
+#include <string>
 
-#include <mutex>
+#include "online/curl_library.h"
 
 namespace orbelia {
 
@@ -20,16 +20,9 @@ size_t Collect(char* data, size_t size, size_t count, void* target) {
   return bytes;
 }
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
-CurlTransport::CurlTransport() {
-  GlobalInit();
-}
+CurlTransport::CurlTransport() = default;
 
 CurlTransport::~CurlTransport() = default;
 
@@ -43,46 +36,51 @@ HttpReply CurlTransport::PostForm(const std::string& url, const std::string& bod
 
 HttpReply CurlTransport::Perform(const std::string& url, const std::string* body) {
   HttpReply reply;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* const lib = OpenCurlLibrary();
+  if (!lib) {
+    reply.error = "libcurl.so.4 cannot be loaded";
+    return reply;
+  }
+  CURL* curl = lib->easyInit();
   if (!curl) {
     reply.error = "cannot start a request";
     return reply;
   }
-  curl_slist* headers = curl_slist_append(
-      nullptr, "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+  curl_slist* headers =
+      lib->slistAppend(nullptr, "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
   if (body) {
-    headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
+    headers = lib->slistAppend(headers, "Content-Type: application/x-www-form-urlencoded");
+    lib->easySetopt(curl, CURLOPT_POSTFIELDS, body->c_str());
+    lib->easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
   }
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mozilla/4.0 (compatible; ICS)");
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_PROXY, "");
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs_);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMs_);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-  const CURLcode code = curl_easy_perform(curl);
+  lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+  lib->easySetopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
+  lib->easySetopt(curl, CURLOPT_USERAGENT, "Mozilla/4.0 (compatible; ICS)");
+  lib->easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+  lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+  lib->easySetopt(curl, CURLOPT_PROXY, "");
+  lib->easySetopt(curl, CURLOPT_NOPROXY, "*");
+  lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs_);
+  lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, totalMs_);
+  lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+  lib->easySetopt(curl, CURLOPT_WRITEDATA, &reply);
+  const CURLcode code = lib->easyPerform(curl);
   if (reply.tooLarge) {
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.error = "answer larger than " + std::to_string(kMaxAnswerBytes) + " bytes";
   } else if (code != CURLE_OK) {
-    reply.error = curl_easy_strerror(code);
+    reply.error = lib->easyStrerror(code);
   } else {
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.ok = reply.status < 400 || reply.status == 401 || reply.status == 407;
     if (!reply.ok) reply.error = "status " + std::to_string(reply.status);
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  lib->slistFreeAll(headers);
+  lib->easyCleanup(curl);
   return reply;
 }
 
