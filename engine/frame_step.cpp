@@ -90,7 +90,7 @@ bool Game::DXTimerTimer() {
   if (refusal.hintFramesLeft > 0) --refusal.hintFramesLeft;
   ++s.FrameCounter;
   f.showFps = s.ShowFps != 0;
-  f.cursorCell = s.KeyCursor.visible ? CellIndex(s.KeyCursor.col, s.KeyCursor.row) : 0;
+  f.cursorCell = view.KeyCursor.visible ? CellIndex(view.KeyCursor.col, view.KeyCursor.row) : 0;
 
   FloatingTextState& t = s.FloatingText;
   if (!t.text.empty() && t.framesLeft > 0) {

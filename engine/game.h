@@ -9,6 +9,7 @@
 #include "engine/effects.h"
 #include "engine/frame_draw.h"
 #include "engine/game_state.h"
+#include "engine/game_view.h"
 #include "engine/message_texts.h"
 #include "engine/random.h"
 #include "engine/score_tables.h"
@@ -21,6 +22,7 @@ class Game {
   Game(Effects& effects, Random& random);
 
   GameState state;
+  GameView view;  // what only the windows show
   Effects& effects() { return effects_; }
   Random& random() { return random_; }
 

@@ -1,6 +1,7 @@
 // All state of one game: the board, its working copy, the announced balls, the score, the
 // level, the flags through which the rules, the frame loop and the board input hand control to
-// each other, and the control properties (buttons, labels, timers) that carry game state.
+// each other, and the control properties (buttons, labels, timers) that carry game state. What
+// only the windows show and no rule reads is kept beside it (engine/game_view.h).
 #pragma once
 
 #include <array>
@@ -29,14 +30,6 @@ struct SelectionMarker {
   int Tag = 0;
 };
 
-// The keyboard's board cursor: hidden until the first arrow key, hidden again by a mouse
-// click. Only a way to point at a cell; neither the rules nor the saved game read it.
-struct KeyCursorState {
-  bool visible = false;
-  int col = 5;
-  int row = 5;
-};
-
 // A target the selected ball cannot reach: the cell flashes and the ball shakes beside the error
 // sound, long enough to be seen (0.6 s at 50 frames/s), and a line under the board says why for
 // long enough to be read. Only shown; neither the rules nor the saved game read it.
@@ -46,19 +39,6 @@ struct RefusalState {
   int cell = 0;  // CellIndex of the refused target; 0: none
   int framesLeft = 0;
   int hintFramesLeft = 0;
-};
-
-// The card over the new board when a game has ended on its own (the board filled up, the
-// Training clock ran out): filled in as the finished game is recorded, shown until a click or a
-// key. Only shown; neither the rules nor the saved game read it.
-struct GameOverCard {
-  bool visible = false;
-  int32_t score = 0;  // the final score
-  int32_t level = 0;  // 0 Normal, 1 Training, 2 Kids
-  int row = 0;        // the row the result took in the player's table; 0: it did not enter
-  int32_t best = 0;   // the best result in the player's table afterwards
-  // Only a first row can be sent to the world list.
-  bool topResult() const { return row == 1; }
 };
 
 // Bonuses a strike has just earned: each one's button glows, fading over kFrames frames, and a
@@ -121,9 +101,7 @@ struct GameState {
   int32_t LastScore = 0;
   int32_t CellSize = 56;
   FloatingTextState FloatingText;
-  KeyCursorState KeyCursor;
   RefusalState Refusal;
-  GameOverCard GameOver;
   EarnedBonusState EarnedBonus;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;

@@ -48,11 +48,11 @@ void Game::Restart() {
     recorded = true;
   }
   // The card of the game that ends here; whoever ended it decides whether it shows.
-  s.GameOver = {.visible = false,
-                .score = finalScore,
-                .level = s.Level,
-                .row = recorded ? scores_->RecordedRow() : 0,
-                .best = scores_->BestResult()};
+  view.GameOver = {.visible = false,
+                   .score = finalScore,
+                   .level = s.Level,
+                   .row = recorded ? scores_->RecordedRow() : 0,
+                   .best = scores_->BestResult()};
 
   scores_->MoveListCursorToLastRow();
   if (recorded) scores_->PokazListe();
@@ -151,7 +151,7 @@ void Game::TimerTreningTimer() {
   if (left <= 0) {
     PlaySound("Sounderror");
     Restart();
-    s.GameOver.visible = true;  // the time is up: the game ended on its own
+    view.GameOver.visible = true;  // the time is up: the game ended on its own
     s.Bonus1.Tag = 0;
     s.Bonus1.caption = "?";
     s.ChanceLevel = 1;

@@ -17,7 +17,7 @@ void Game::Nastepne() {
   const int k = CountFree(s.BoardGrid, 3);
   if (k == 0) {
     Restart();
-    s.GameOver.visible = true;  // the board filled up: the game ended on its own
+    view.GameOver.visible = true;  // the board filled up: the game ended on its own
     return;
   }
   for (int slot = 1; slot <= 3; ++slot) {

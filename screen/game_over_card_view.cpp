@@ -57,7 +57,7 @@ GameOverCardView::GameOverCardView(QWidget& window, GameSession& session)
 }
 
 void GameOverCardView::Show(QRect board, bool english, const QString& family) {
-  const GameOverCard& card = session_.state().GameOver;
+  const GameOverCard& card = session_.view().GameOver;
   if (!card.visible) {
     if (!isHidden()) hide();
     return;

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "engine/game_state.h"
+#include "engine/game_view.h"
 
 namespace orbelia {
 

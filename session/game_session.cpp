@@ -120,8 +120,8 @@ bool GameSession::Input(F&& step) {
 }
 
 bool GameSession::DismissGameOver() {
-  if (!game_.state.GameOver.visible) return false;
-  game_.state.GameOver.visible = false;
+  if (!game_.view.GameOver.visible) return false;
+  game_.view.GameOver.visible = false;
   NotifyViews();
   return true;
 }
@@ -129,7 +129,7 @@ bool GameSession::DismissGameOver() {
 bool GameSession::ClickCell(int col, int row) {
   if (!OnBoard(col, row) || Busy()) return false;
   if (TakenByGameOverCard()) return true;
-  game_.state.KeyCursor.visible = false;
+  game_.view.KeyCursor.visible = false;
   return ClickOnCell(col, row);
 }
 
@@ -144,7 +144,7 @@ bool GameSession::ClickOnCell(int col, int row) {
 bool GameSession::ReleaseOnBoard(int x, int y) {
   if (TakenByGameOverCard()) return true;
   return Input([&] {
-    game_.state.KeyCursor.visible = false;
+    game_.view.KeyCursor.visible = false;
     game_.DXDrawMouseUp(x, y);
     return true;
   });
@@ -153,7 +153,7 @@ bool GameSession::ReleaseOnBoard(int x, int y) {
 bool GameSession::MoveKeyCursor(int dCol, int dRow) {
   if (TakenByGameOverCard()) return true;
   return Input([&] {
-    KeyCursorState& k = game_.state.KeyCursor;
+    KeyCursorState& k = game_.view.KeyCursor;
     if (!k.visible) {
       k = {true, 5, 5};
     } else {
@@ -165,7 +165,7 @@ bool GameSession::MoveKeyCursor(int dCol, int dRow) {
 }
 
 bool GameSession::ActOnKeyCursor() {
-  const KeyCursorState& k = game_.state.KeyCursor;
+  const KeyCursorState& k = game_.view.KeyCursor;
   if (TakenByGameOverCard()) return true;
   if (!k.visible || Busy()) return false;
   return ClickOnCell(k.col, k.row);
@@ -185,7 +185,7 @@ bool GameSession::Press(std::string_view name) {
   if (!b) return false;
   return Input([&] {
     if (b->state && !(game_.state.*b->state).enabled) return false;
-    game_.state.GameOver.visible = false;
+    game_.view.GameOver.visible = false;
     b->click(*this);
     return true;
   });

@@ -56,6 +56,7 @@ class GameSession {
   const Game& game() const { return game_; }
   BonusPanel& bonusPanel() { return panel_; }
   const GameState& state() const { return game_.state; }
+  const GameView& view() const { return game_.view; }
 
   // Subsystems; each must outlive the session or be unplugged with null.
   void PlugScoreTables(ScoreTables* tables) { game_.PlugScoreTables(tables); }

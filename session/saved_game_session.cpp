@@ -7,12 +7,13 @@ namespace orbelia {
 namespace {
 
 // Nothing of a ball in travel, a selection or a struck line of the game before stays.
-void DropMotion(GameState& s) {
+void DropMotion(Game& game) {
+  GameState& s = game.state;
   s.TimerRuch.enabled = false;
   s.TimerZnik.enabled = false;
   s.KulkaAnim.visible = false;
   s.SelectedCell = 0;
-  s.GameOver.visible = false;  // the card told of the game before
+  game.view.GameOver.visible = false;  // the card told of the game before
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void GameSession::ResumeSavedGame(const SavedGame& saved) {
   s.TimerTrening.enabled = false;
   s.TimerTrening.Tag = saved.clock;
   s.Cofnij = saved.undo;
-  DropMotion(s);
+  DropMotion(game_);
 
   game_.SetScore(saved.score);
   s.Punkty.caption = std::to_string(s.score());
@@ -86,7 +87,7 @@ void GameSession::ResumeUnreadableGame(int32_t undoScore, int32_t clock) {
   s.TimerTrening.enabled = false;
   s.TimerTrening.Tag = clock;
   s.Cofnij.score = undoScore;
-  DropMotion(s);
+  DropMotion(game_);
   // The score label keeps its caption until the score next changes.
   s.Punkty.Tag = 0;
   // The previous player's balls must not stay under the new ones.
@@ -104,7 +105,7 @@ void GameSession::StartNewPlayerGame() {
   s.TimerTrening.enabled = false;
   s.TimerTrening.Tag = 0;
   s.BoardReady = 1;
-  DropMotion(s);
+  DropMotion(game_);
   for (int i = 1; i <= kCellCount; ++i) s.BoardGrid[i] = BoardCell{};
   game_.Uzup_Tab();
   game_.SetScore(0);

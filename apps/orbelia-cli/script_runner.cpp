@@ -219,7 +219,7 @@ nlohmann::json ScriptRunner::State() {
                        {"size", s.FloatingText.size}};
   j["clock"] = s.TimerTrening.Tag;
   j["captions"] = {{"Bonus1", s.Bonus1.caption}};
-  const GameOverCard& card = s.GameOver;
+  const GameOverCard& card = impl_->game.view.GameOver;
   j["gameOver"] = {{"shown", card.visible}, {"score", card.score}, {"level", card.level},
                    {"row", card.row},       {"best", card.best},   {"topResult", card.topResult()}};
   for (const StateWriter& w : impl_->stateWriters) w(j);

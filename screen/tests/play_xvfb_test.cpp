@@ -69,6 +69,7 @@ class PlayOnXvfb : public ::testing::Test {
 
   Game& game() { return program.game(); }
   GameState& state() { return program.game().state; }
+  GameView& view() { return program.game().view; }
   TForm1& window() { return program.mainWindow(); }
   BoardSurface& board() { return window().DXDraw(); }
   QPoint CellOnScreen(int col, int row) {
@@ -194,8 +195,8 @@ TEST_F(PlayOnXvfb, AFullBoardShowsTheGameOverCardUntilAClick) {
   auto* card = window().findChild<GameOverCardView*>();
   ASSERT_NE(card, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return card->isVisible(); }, 3000));
-  EXPECT_EQ(state().GameOver.row, 1);
-  EXPECT_TRUE(state().GameOver.topResult());
+  EXPECT_EQ(view().GameOver.row, 1);
+  EXPECT_TRUE(view().GameOver.topResult());
   QTest::qWait(1200);  // the end-of-game text has floated by beneath
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_game_over_card.png")));
 
@@ -221,7 +222,7 @@ TEST_F(PlayOnXvfb, TheEndOfGameTextIsWrittenInTheLooksFont) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return game().lastFrame().textGameEnd; }, 3000));
   QTest::qWait(500);
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_end_text.png")));
-  EXPECT_FALSE(state().GameOver.visible);  // asked for: no card
+  EXPECT_FALSE(view().GameOver.visible);  // asked for: no card
 }
 
 TEST_F(PlayOnXvfb, SuperBonusFillsThePanel) {
@@ -435,12 +436,12 @@ TEST_F(PlayOnXvfb, AMoveWithTheKeysAlone) {
       "000000000");
   ASSERT_TRUE(QTest::qWaitFor([&] { return window().isActiveWindow() && AtRest(); }, 3000));
   x.Key("Right");  // shows the cursor on the centre, where the ball is
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().KeyCursor.visible; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view().KeyCursor.visible; }, 3000));
   x.Key("space");
   ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
   for (const char* key : {"Right", "Right", "Down"}) x.Key(key);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return state().KeyCursor.col == 7 && state().KeyCursor.row == 6; }, 3000));
+      [&] { return view().KeyCursor.col == 7 && view().KeyCursor.row == 6; }, 3000));
   QTest::qWait(100);
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_keyboard_cursor.png")));
   x.Key("Return");
@@ -613,9 +614,9 @@ TEST_F(FullScreenOnXvfb, LeftByItsButtonByEscAndByHide) {
     SCOPED_TRACE(way.how);
     Enter();
     // The keys reach the game while full screen shows it.
-    state().KeyCursor.visible = false;
+    view().KeyCursor.visible = false;
     x.Key("Right");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state().KeyCursor.visible; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().KeyCursor.visible; }, 3000));
     way.leave();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window().FullScreen(); }, 3000));
     QTest::qWait(100);

@@ -130,7 +130,7 @@ TEST_F(ScreenTest, ArrowKeysAndSpacePlayOnTheBoard) {
   LayBoard(kSomeBalls);  // a ball at (5, 3)
   window().activateWindow();
   QTest::keyClick(&window(), Qt::Key_Up);
-  const KeyCursorState& k = state().KeyCursor;
+  const KeyCursorState& k = program.session().view().KeyCursor;
   ASSERT_TRUE(k.visible);
   EXPECT_EQ(k.col, 5);
   EXPECT_EQ(k.row, 5);
@@ -182,7 +182,7 @@ TEST_F(ScreenTest, TabWalksTheButtonsAndSpacePressesTheOneInFocus) {
 
   QTest::keyClick(&window(), Qt::Key_Left);
   EXPECT_EQ(focus.Current(), nullptr);
-  EXPECT_TRUE(state().KeyCursor.visible);
+  EXPECT_TRUE(program.session().view().KeyCursor.visible);
 }
 
 // The ring marks the button in focus and nothing else: it moves with the button, and goes when

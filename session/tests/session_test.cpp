@@ -281,7 +281,7 @@ TEST_F(SessionTest, AStoppedTimerDoesNotTick) {
 // The keyboard's board cursor: shown on the centre by the first arrow, moved a cell by the next
 // ones and held at the edges; Space acts on its cell as a click does; a mouse click hides it.
 TEST_F(SessionTest, KeyCursorPointsAndActsLikeAClick) {
-  const KeyCursorState& k = session.state().KeyCursor;
+  const KeyCursorState& k = session.view().KeyCursor;
   ASSERT_FALSE(k.visible);
   ASSERT_FALSE(session.ActOnKeyCursor());  // nothing to act on while hidden
 
@@ -357,8 +357,8 @@ TEST_F(SessionTest, TheGameOverCardTakesTheFirstClickOrKeyOnly) {
     ASSERT_TRUE(SetBoard(game, FullBoardWithoutLines()));
     game.SetScore(340);
     game.Nastepne();
-    ASSERT_TRUE(s.GameOver.visible);
-    ASSERT_EQ(s.GameOver.score, 340);
+    ASSERT_TRUE(session.view().GameOver.visible);
+    ASSERT_EQ(session.view().GameOver.score, 340);
     ASSERT_EQ(s.score(), 0);  // the new game is already there beneath
   };
 
@@ -367,7 +367,7 @@ TEST_F(SessionTest, TheGameOverCardTakesTheFirstClickOrKeyOnly) {
   ASSERT_GT(ball, 0);
   const int changes = view.changes;
   EXPECT_TRUE(session.ClickCell(CellColumn(ball), CellRow(ball)));
-  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_FALSE(session.view().GameOver.visible);
   EXPECT_FALSE(s.KulkaAnim.visible);
   EXPECT_GT(view.changes, changes);
   EXPECT_TRUE(session.ClickCell(CellColumn(ball), CellRow(ball)));
@@ -375,25 +375,25 @@ TEST_F(SessionTest, TheGameOverCardTakesTheFirstClickOrKeyOnly) {
 
   fillTheBoard();
   EXPECT_TRUE(session.Key(U'f'));
-  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_FALSE(session.view().GameOver.visible);
   EXPECT_EQ(s.ShowFps, 0);
 
   fillTheBoard();
   EXPECT_TRUE(session.MoveKeyCursor(1, 0));
-  EXPECT_FALSE(s.GameOver.visible);
-  EXPECT_FALSE(s.KeyCursor.visible);
+  EXPECT_FALSE(session.view().GameOver.visible);
+  EXPECT_FALSE(session.view().KeyCursor.visible);
 
   fillTheBoard();
   const Point clicked = s.ClickedCell;
   EXPECT_TRUE(session.ReleaseOnBoard(100, 100));
-  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_FALSE(session.view().GameOver.visible);
   EXPECT_EQ(s.ClickedCell, clicked);
 
   fillTheBoard();
   const uint32_t games = s.GameNumber;
   EXPECT_TRUE(session.Press("BtnRestart"));
   EXPECT_EQ(s.GameNumber, games + 1);
-  EXPECT_FALSE(s.GameOver.visible);
+  EXPECT_FALSE(session.view().GameOver.visible);
   EXPECT_FALSE(session.DismissGameOver());
 }
 
@@ -404,9 +404,9 @@ TEST_F(SessionTest, TheTrainingClockRunningOutShowsTheCard) {
   session.game().SetScore(55);
   for (int i = 0; i < 600; ++i) ASSERT_TRUE(session.Tick("TimerTrening"));
   const GameState& s = session.state();
-  EXPECT_TRUE(s.GameOver.visible);
-  EXPECT_EQ(s.GameOver.score, 55);
-  EXPECT_EQ(s.GameOver.level, 1);
+  EXPECT_TRUE(session.view().GameOver.visible);
+  EXPECT_EQ(session.view().GameOver.score, 55);
+  EXPECT_EQ(session.view().GameOver.level, 1);
   EXPECT_TRUE(session.Tick("TimerTrening"));
   EXPECT_EQ(s.TimerTrening.Tag, 599);
 }
