@@ -269,8 +269,7 @@ QPainterPath fullWindowOutline() {
   return outline.simplified();
 }
 
-QImage drawMain(const LookWords& words, const Tint& tint) {
-  const WindowTable& main = orbelia::skin::MainWindowTable();
+QImage drawMain(const WindowTable& main, const LookWords& words, const Tint& tint) {
   QImage img = blankCanvas(layout::windowSize(main));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -430,10 +429,14 @@ QImage drawAbout(const LookWords& words, const Tint& tint) {
 
 }  // namespace
 
+QImage drawMainBackground(const orbelia::skin::WindowTable& main, const LookWords& words) {
+  return drawMain(main, words, {});
+}
+
 LookItems drawBackgrounds(const LookWords& words, const Tint& tint) {
   return {
       {orbelia::look::kMainBackground.toString(),
-       drawMain(words, tint),
+       drawMain(orbelia::skin::MainWindowTable(), words, tint),
        {},
        "main window background: board frame, left column, bonus panel"},
       {orbelia::look::kPlayerBackground.toString(),

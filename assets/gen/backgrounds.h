@@ -6,6 +6,7 @@
 
 #include "assets/gen/look_item.h"
 #include "assets/gen/look_words.h"
+#include "skins/window_tables.h"
 
 namespace orbelia::lookgen {
 
@@ -15,5 +16,10 @@ using Tint = std::function<QImage(const QImage&)>;
 // The painted words come from `words`. A `tint` recolours each background but not the balls
 // painted on it.
 LookItems drawBackgrounds(const LookWords& words = LookWords::polish(), const Tint& tint = {});
+
+// The main window's background drawn around the controls of `main`, a table with the main
+// window's controls wherever it places them.
+QImage drawMainBackground(const orbelia::skin::WindowTable& main,
+                          const LookWords& words = LookWords::polish());
 
 }  // namespace orbelia::lookgen
