@@ -40,7 +40,7 @@ TForm1::TForm1(GameSession& session)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 
-  SetBackground(QImage(look::picturePath(look::kMainBackground)));
+  SetBackgroundLoader([] { return QImage(look::picturePath(look::kMainBackground)); });
   blast_ = QImage(look::picturePath(look::kBlast));
   setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
 

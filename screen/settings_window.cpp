@@ -30,7 +30,7 @@ TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
   setFixedSize(table.width, table.height);
   setAttribute(Qt::WA_TranslucentBackground);
   look::initBuiltinLook();
-  SetBackground(QImage(look::picturePath(look::kSettingsBackground)));
+  SetBackgroundLoader([] { return QImage(look::picturePath(look::kSettingsBackground)); });
   for (const skin::ControlSpec& spec : table.controls)
     BuildControl(*this, spec, look::builtinControlLook());
   slider_ =

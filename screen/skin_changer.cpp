@@ -45,7 +45,8 @@ SkinChanger::SkinChanger(TForm1& main, TFrmSet& settings, TFormUser& players, Pl
       imageStart_(main.ImageStart()),
       cellTile_(main.CellTile()),
       boardFrame_(main.BoardFrameRect()) {
-  for (size_t i = 0; i < windows_.size(); ++i) backgrounds_[i] = windows_[i]->Background();
+  for (size_t i = 0; i < windows_.size(); ++i)
+    backgrounds_[i] = windows_[i]->CurrentBackgroundLoader();
 }
 
 SkinChanger::~SkinChanger() {
@@ -69,7 +70,10 @@ void SkinChanger::ShowBackgrounds(const std::array<QImage, 3>& skins) {
   for (size_t i = 0; i < windows_.size(); ++i) {
     const bool own = !skins[i].isNull();
     if (!own && !skinBackground_[i]) continue;  // the built-in one shows already
-    windows_[i]->SetBackground(own ? skins[i] : backgrounds_[i]);
+    if (own)
+      windows_[i]->SetBackground(skins[i]);
+    else
+      windows_[i]->SetBackgroundLoader(backgrounds_[i]);
     skinBackground_[i] = own;
   }
 }

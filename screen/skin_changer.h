@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "skins/apply/window_look.h"
@@ -65,8 +66,8 @@ class SkinChanger {
   // The built-in look, in the order main, settings, player window.
   std::array<ShapedWindow*, 3> windows_;
   std::array<WindowLook, 3> looks_;
-  std::array<QImage, 3> backgrounds_;
-  std::array<bool, 3> skinBackground_ = {};  // the window shows a skin's background
+  std::array<std::function<QImage()>, 3> backgrounds_;  // the built-in ones, read when needed
+  std::array<bool, 3> skinBackground_ = {};             // the window shows a skin's background
   QImage imageStart_;
   QImage cellTile_;
   QRect boardFrame_;

@@ -9,15 +9,48 @@
 
 namespace orbelia {
 
-void ShapedWindow::SetBackground(const QImage& picture) {
-  QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
+namespace {
+
+// The picture over the window's whole size, as the window paints it.
+QImage WholeWindow(const QImage& picture, QSize size) {
+  QImage whole(size, QImage::Format_ARGB32_Premultiplied);
   whole.fill(Qt::transparent);
   QPainter p(&whole);
   p.drawImage(0, 0, picture);
   p.end();
-  background_ = whole;
+  return whole;
+}
+
+}  // namespace
+
+void ShapedWindow::SetBackground(const QImage& picture) {
+  pending_ = nullptr;
+  background_ = WholeWindow(picture, size());
   if (isVisible()) Reshape();
   update();
+}
+
+void ShapedWindow::SetBackgroundLoader(BackgroundLoader load) {
+  if (isVisible()) {
+    SetBackground(load());
+    return;
+  }
+  pending_ = std::move(load);
+  background_ = QImage();
+}
+
+ShapedWindow::BackgroundLoader ShapedWindow::CurrentBackgroundLoader() const {
+  if (pending_) return pending_;
+  return [picture = background_] { return picture; };
+}
+
+const QImage& ShapedWindow::Background() const {
+  if (pending_) {
+    const BackgroundLoader load = std::move(pending_);
+    pending_ = nullptr;
+    background_ = WholeWindow(load(), size());
+  }
+  return background_;
 }
 
 void ShapedWindow::AddCompanionWindow(QWidget* window) {
@@ -29,7 +62,7 @@ bool ShapedWindow::PlacesItsOwnWindows() {
 }
 
 void ShapedWindow::Reshape() {
-  if (Shaped()) ShapeWindowFromPng(*this, background_);
+  if (Shaped()) ShapeWindowFromPng(*this, Background());
 }
 
 void ShapedWindow::paintEvent(QPaintEvent* event) {
@@ -37,7 +70,7 @@ void ShapedWindow::paintEvent(QPaintEvent* event) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(event->rect(), Qt::transparent);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(event->rect().topLeft(), background_, event->rect());
+  p.drawImage(event->rect().topLeft(), Background(), event->rect());
 }
 
 void ShapedWindow::showEvent(QShowEvent* event) {

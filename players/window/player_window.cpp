@@ -52,7 +52,7 @@ TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& pho
   // It stands in front of the board whichever window has the keys: hints show all the same.
   setAttribute(Qt::WA_AlwaysShowToolTips);
   look::initBuiltinLook();
-  SetBackground(QImage(look::picturePath(look::kPlayerBackground)));
+  SetBackgroundLoader([] { return QImage(look::picturePath(look::kPlayerBackground)); });
   for (const skin::ControlSpec& spec : table.controls)
     BuildControl(*this, spec, look::builtinControlLook());
 

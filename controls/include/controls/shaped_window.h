@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "controls/window_drag.h"
@@ -20,7 +21,14 @@ class ShapedWindow : public QWidget {
 
   // The window keeps its size: a picture of another size is drawn from the top left.
   void SetBackground(const QImage& picture);
-  const QImage& Background() const { return background_; }
+  // The picture `load` gives, read when the window first needs it (shown, painted or asked for
+  // its background): a window that a skin repaints before it is ever shown never decodes its
+  // built-in picture.
+  using BackgroundLoader = std::function<QImage()>;
+  void SetBackgroundLoader(BackgroundLoader load);
+  // What gives the current background again: the waiting loader, or the picture itself.
+  BackgroundLoader CurrentBackgroundLoader() const;
+  const QImage& Background() const;
   // Windows that stand over this one and move with it.
   void AddCompanionWindow(QWidget* window);
 
@@ -47,7 +55,8 @@ class ShapedWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QImage background_;
+  mutable QImage background_;
+  mutable BackgroundLoader pending_;  // set while the background waits to be read
   WindowDrag drag_;
   std::vector<QPointer<QWidget>> companions_;
 };
