@@ -112,10 +112,9 @@ void TForm1::ConnectControls() {
     const SessionButton* button = GameSession::FindButton(b->objectName().toStdString());
     if (!button) continue;
     const std::string_view name = button->name;
-    connect(b, &TVtPngButton::OnClick, this, [this, name] {
-      // A refused click may have flipped a speed button: show the model again.
-      if (!session_.Press(name)) Refresh();
-    });
+    // Down shows the session's state only: a click the session refuses changes nothing.
+    b->SetLatchOnClick(false);
+    connect(b, &TVtPngButton::OnClick, this, [this, name] { session_.Press(name); });
   }
   connect(c_.BtnClose, &TVtPngButton::OnClick, this, &TForm1::BtnCloseClick);
   if (auto* help = qobject_cast<TVtPngButton*>(Control(QStringLiteral("BtnHelp"))))

@@ -6,11 +6,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QUrl>
 #include <string>
 
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
+#include "engine/long_effect.h"
 #include "screen/about_window.h"
 #include "screen/help_window.h"
 #include "screen/key_focus.h"
@@ -40,6 +42,33 @@ TEST_F(ScreenTest, StartsANewGameWithAnnouncedBallsOnTheNormalLevel) {
   auto* next = qobject_cast<TVtPngButton*>(window().Control(QStringLiteral("KNew1")));
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->GlyphUp().size(), QSize(45, 45));
+}
+
+// The level buttons show the session's level only: a click the session refuses (a long effect
+// runs; the window's gate is opened here to let it through) leaves them as they were, and one it
+// takes moves the level at once.
+TEST_F(ScreenTest, TheLevelButtonsShowTheSessionsLevelWhateverTheClick) {
+  auto* normal = qobject_cast<TVtPngButton*>(window().Control(QStringLiteral("BtnLevel1")));
+  auto* training = qobject_cast<TVtPngButton*>(window().Control(QStringLiteral("BtnLevel2")));
+  ASSERT_NE(normal, nullptr);
+  ASSERT_NE(training, nullptr);
+  QSignalSpy normalDowns(normal, &TVtPngButton::DownChanged);
+  QSignalSpy trainingDowns(training, &TVtPngButton::DownChanged);
+  {
+    const LongEffect effect(game());
+    window().SetInputEnabled(true);
+    QTest::mouseClick(training, Qt::LeftButton);
+    QTest::mouseClick(normal, Qt::LeftButton);
+  }
+  EXPECT_EQ(normalDowns.count(), 0);
+  EXPECT_EQ(trainingDowns.count(), 0);
+  EXPECT_TRUE(normal->Down());
+  EXPECT_FALSE(training->Down());
+
+  QTest::mouseClick(training, Qt::LeftButton);
+  EXPECT_TRUE(state().BtnLevel2.down);
+  EXPECT_TRUE(training->Down());
+  EXPECT_FALSE(normal->Down());
 }
 
 struct DragCase {
