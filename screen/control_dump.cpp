@@ -3,7 +3,8 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLabel>
-#include <QLineEdit>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "screen/main_window.h"
 #include "screen/settings_window.h"
 #include "skins/apply/widget_skin_values.h"
+#include "skins/keys/skin_keys.h"
 #include "skins/window_tables.h"
 
 namespace orbelia {
@@ -49,14 +51,86 @@ const char* ClassOf(const skin::ControlSpec& spec) {
   return "";
 }
 
-void AddFont(nlohmann::json& j, const QWidget& w) {
-  const QFont f = w.font();
-  j["fontName"] = f.family().toStdString();
-  const int pixels = FontPixels(f);
-  j["fontSize"] = int(std::lround(pixels * 72.0 / 96.0));
-  j["fontColor"] = SkinFontColor(w);
-  j["fontBold"] = f.bold();
-  j["fontOrientation"] = w.property("fontOrientation").toInt();
+// The dump's name of a skin key: the key with a small first letter ("FontName": "fontName").
+std::string FieldName(std::string_view key) {
+  std::string field(key);
+  if (!field.empty()) field[0] = char(std::tolower(static_cast<unsigned char>(field[0])));
+  return field;
+}
+
+// One key of the control's kind as the control has it now, in the dump's plain JSON types.
+void DumpKey(const skin::SkinKey& key, const QWidget& w, nlohmann::json& j) {
+  using Type = skin::SkinKeyType;
+  const auto* button = qobject_cast<const TVtPngButton*>(&w);
+  const auto* slider = qobject_cast<const PictureSlider*>(&w);
+  const auto* label = qobject_cast<const QLabel*>(&w);
+  const std::string field = FieldName(key.name);
+  switch (key.type) {
+    case Type::Bound:
+    case Type::Visible:
+    case Type::Hint:
+      // Every control has these, whether a skin names it or not: written with its place.
+      return;
+    case Type::FontName:
+      j[field] = w.font().family().toStdString();
+      return;
+    case Type::FontSize:
+      j[field] = int(std::lround(FontPixels(w.font()) * 72.0 / 96.0));
+      return;
+    case Type::FontBold:
+      j[field] = w.font().bold();
+      return;
+    case Type::FontColor:
+      j[field] = SkinFontColor(w);
+      return;
+    case Type::FontOrientation:
+      j[field] = w.property("fontOrientation").toInt();
+      return;
+    case Type::BaseColor:
+      j[field] = SkinBaseColor(w);
+      return;
+    case Type::ButtonText:
+      if (button) j[field] = button->property(key.name.data()).toString().toStdString();
+      return;
+    case Type::ButtonFlag:
+      if (button) j[field] = button->property(key.name.data()).toBool();
+      return;
+    case Type::TextPos:
+      if (button) j[field] = TextPosCodeOf(button->TextPosition());
+      return;
+    case Type::Flat:
+      if (button)
+        j[field] = button->ButtonStyle() == TVtPngButton::btFlat ||
+                   button->ButtonStyle() == TVtPngButton::btSpeedFlat;
+      return;
+    case Type::ButtonPicture:
+      // Only whether the state has a picture ("GlyphUp": glyphs.up); the pictures themselves
+      // are fingerprinted with the window's.
+      if (button) {
+        std::string_view state = key.name;
+        state.remove_prefix(std::min(state.size(), std::string_view("Glyph").size()));
+        j["glyphs"][FieldName(state)] = !button->property(key.name.data()).value<QImage>().isNull();
+      }
+      return;
+    case Type::Orientation:
+      if (slider) j[field] = slider->orientation() == Qt::Horizontal ? 1 : 0;
+      return;
+    case Type::SliderRuler:
+    case Type::SliderThumb:
+      // Fingerprinted with the window's pictures.
+      return;
+    case Type::Picture:
+      if (label) j[field] = !label->pixmap().isNull();
+      return;
+  }
+}
+
+// The keys the control's kind takes from a skin, all of them as the skin editor reads them;
+// a holder is a hidden label and is dumped as one.
+std::span<const skin::SkinKey> KeysOf(const skin::ControlSpec& spec) {
+  if (spec.kind == ControlKind::Holder) return skin::SkinKeys(skin::SkinKind::Label);
+  const std::optional<skin::SkinKind> kind = skin::SkinKindOf(spec.kind);
+  return kind ? skin::SkinKeys(*kind) : std::span<const skin::SkinKey>();
 }
 
 nlohmann::json DumpControl(const skin::ControlSpec& spec, const QWidget& w) {
@@ -67,36 +141,14 @@ nlohmann::json DumpControl(const skin::ControlSpec& spec, const QWidget& w) {
                       {"height", w.height()},
                       {"visible", !w.isHidden()},
                       {"hint", w.toolTip().toStdString()}};
-  if (const auto* b = qobject_cast<const TVtPngButton*>(&w)) {
-    j["caption"] = b->Caption().toStdString();
-    AddFont(j, w);
-    j["transparent"] = b->Transparent();
-    j["glyphTransparent"] = b->GlyphTransparent();
-    j["border"] = b->Border();
-    j["textPos"] = TextPosCodeOf(b->TextPosition());
-    j["flat"] =
-        b->ButtonStyle() == TVtPngButton::btFlat || b->ButtonStyle() == TVtPngButton::btSpeedFlat;
-    j["glyphs"] = {{"up", !b->GlyphUp().isNull()},
-                   {"down", !b->GlyphDown().isNull()},
-                   {"disable", !b->GlyphDisable().isNull()},
-                   {"over", !b->GlyphOver().isNull()}};
-  } else if (const auto* s = qobject_cast<const PictureSlider*>(&w)) {
-    j["orientation"] = s->orientation() == Qt::Horizontal ? 1 : 0;
-  } else if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)) {
-    AddFont(j, w);
-    j["color"] = SkinBaseColor(w);
-    if (const auto* list = qobject_cast<const QComboBox*>(&w)) {
-      nlohmann::json items = nlohmann::json::array();
-      for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
-      j["items"] = items;
-    }
-  } else if (const auto* l = qobject_cast<const QLabel*>(&w)) {
-    if (spec.kind == ControlKind::Picture) {
-      j["image"] = !l->pixmap().isNull();
-    } else {
-      j["caption"] = l->text().toStdString();
-      AddFont(j, w);
-    }
+  for (const skin::SkinKey& key : KeysOf(spec)) DumpKey(key, w, j);
+  // What no skin sets but tests compare: a label's text and a list's items.
+  if (const auto* l = qobject_cast<const QLabel*>(&w); l && spec.kind != ControlKind::Picture)
+    j["caption"] = l->text().toStdString();
+  if (const auto* list = qobject_cast<const QComboBox*>(&w)) {
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+    j["items"] = items;
   }
   return j;
 }
