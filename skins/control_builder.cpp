@@ -10,6 +10,7 @@
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
+#include "skins/shared_pictures.h"
 
 namespace orbelia {
 
@@ -79,10 +80,10 @@ QWidget* BuildButton(QWidget& window, const skin::ControlSpec& spec, const Contr
   if (spec.pictures) {
     const QString pictures = QString::fromLatin1(spec.pictures);
     using Glyph = ControlLook::Glyph;
-    b->SetGlyphUp(QImage(look.GlyphPath(pictures, Glyph::Up)));
-    b->SetGlyphDown(QImage(look.GlyphPath(pictures, Glyph::Down)));
-    b->SetGlyphOver(QImage(look.GlyphPath(pictures, Glyph::Over)));
-    b->SetGlyphDisable(QImage(look.GlyphPath(pictures, Glyph::Disable)));
+    b->SetGlyphUp(SharedPictureFile(look.GlyphPath(pictures, Glyph::Up)));
+    b->SetGlyphDown(SharedPictureFile(look.GlyphPath(pictures, Glyph::Down)));
+    b->SetGlyphOver(SharedPictureFile(look.GlyphPath(pictures, Glyph::Over)));
+    b->SetGlyphDisable(SharedPictureFile(look.GlyphPath(pictures, Glyph::Disable)));
   }
   b->SetTag(spec.tag);
   if (spec.down) b->SetDown(true);

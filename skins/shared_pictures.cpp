@@ -1,6 +1,8 @@
 #include "skins/shared_pictures.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
@@ -56,6 +58,14 @@ QImage SharedPicture(const QByteArray& bytes, const QByteArray& format, int allo
   const QMutexLocker hold(&shelf.lock);
   shelf.pictures.insert(std::move(key), picture);
   return picture;
+}
+
+QImage SharedPictureFile(const QString& path) {
+  // The built-in look's pictures are far below this; anything larger is not a picture of ours.
+  constexpr qint64 kLargestFile = 16 << 20;
+  QFile in(path);
+  if (in.size() > kLargestFile || !in.open(QIODevice::ReadOnly)) return {};
+  return SharedPicture(in.readAll(), QFileInfo(path).suffix().toLower().toLatin1(), 256);
 }
 
 void ForgetUnusedSharedPictures() {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 namespace orbelia {
 
@@ -13,6 +14,10 @@ namespace orbelia {
 // bytes are seen with that format; null when it cannot be decoded or would take more than
 // `allocationLimitMb` of memory.
 QImage SharedPicture(const QByteArray& bytes, const QByteArray& format, int allocationLimitMb);
+
+// The picture in a file or a resource (":/look/…"), by SharedPicture; the format is the name's
+// extension. Null when it cannot be read.
+QImage SharedPictureFile(const QString& path);
 
 // Forgets the pictures nobody holds any more; the skin changer calls it after a skin is applied.
 void ForgetUnusedSharedPictures();
