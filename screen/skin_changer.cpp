@@ -11,6 +11,7 @@
 #include "screen/settings_window.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/apply/skin_pass.h"
+#include "skins/apply/skin_pictures.h"
 #include "skins/shared_pictures.h"
 #include "skins/skin_file.h"
 #include "skins/window_tables.h"
@@ -66,14 +67,20 @@ void SkinChanger::RestoreBuiltInLook() {
   main_.SetCellTile(cellTile_);
 }
 
-void SkinChanger::ShowBackgrounds(const std::array<QImage, 3>& skins) {
+void SkinChanger::ShowBackgrounds(const std::array<fs::path, 3>& skins) {
   for (size_t i = 0; i < windows_.size(); ++i) {
-    const bool own = !skins[i].isNull();
+    const bool own = !skins[i].empty();
     if (!own && !skinBackground_[i]) continue;  // the built-in one shows already
-    if (own)
-      windows_[i]->SetBackground(skins[i]);
-    else
+    if (own) {
+      windows_[i]->SetBackgroundLoader([file = skins[i], builtIn = backgrounds_[i]] {
+        // A file whose header was sound but whose pixels are not leaves the built-in picture.
+        const QImage picture =
+            ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
+        return picture.isNull() ? builtIn() : picture;
+      });
+    } else {
       windows_[i]->SetBackgroundLoader(backgrounds_[i]);
+    }
     skinBackground_[i] = own;
   }
 }
@@ -141,25 +148,28 @@ void SkinChanger::Apply(const fs::path& folder) {
 
   RestoreBuiltInLook();
   // The board takes the skin's frame once the passes are done.
-  std::array<QImage, 3> backgrounds;
+  std::array<fs::path, 3> backgrounds;
   try {
     pass.Apply({.table = &skin::MainWindowTable(),
                 .control = [this](const QString& name) { return main_.Control(name); },
-                .setBackground = [&backgrounds](const QImage& p) { backgrounds[0] = p; },
+                .setBackground = {},
                 .setPicture =
                     [this](std::string_view name, const QImage& p) {
                       if (name == "ImageStart") main_.SetImageStart(p);
                       if (name == "ImageQuad") main_.SetCellTile(p);
                       return true;
-                    }});
+                    },
+                .setBackgroundFile = [&backgrounds](const fs::path& f) { backgrounds[0] = f; }});
     pass.Apply({.table = &skin::SettingsWindowTable(),
                 .control = [this](const QString& name) { return settings_.Control(name); },
-                .setBackground = [&backgrounds](const QImage& p) { backgrounds[1] = p; },
-                .setPicture = {}});
+                .setBackground = {},
+                .setPicture = {},
+                .setBackgroundFile = [&backgrounds](const fs::path& f) { backgrounds[1] = f; }});
     pass.Apply({.table = &skin::PlayerWindowTable(),
                 .control = [this](const QString& name) { return players_.Control(name); },
-                .setBackground = [&backgrounds](const QImage& p) { backgrounds[2] = p; },
-                .setPicture = {}});
+                .setBackground = {},
+                .setPicture = {},
+                .setBackgroundFile = [&backgrounds](const fs::path& f) { backgrounds[2] = f; }});
   } catch (...) {
     // What was applied stays; the controls the game drives show the game again.
     ShowBackgrounds(backgrounds);

@@ -50,8 +50,9 @@ class SkinChanger {
   // The controls, the message texts and the pictures the main window holds as they were built.
   // The backgrounds wait for ShowBackgrounds: they are costly to set twice.
   void RestoreBuiltInLook();
-  // Each window's background: the skin's (`skins`, null where it gave none) or the built-in one.
-  void ShowBackgrounds(const std::array<QImage, 3>& skins);
+  // Each window's background: the skin's file (`skins`, empty where it gave none), read when the
+  // window first needs it and the built-in picture if it cannot be, or the built-in one.
+  void ShowBackgrounds(const std::array<std::filesystem::path, 3>& skins);
   // The captions the game keeps for the bonus and player buttons take what the buttons show.
   void KeepCaptions();
 

@@ -203,6 +203,12 @@ void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& s
   if (target.kind == Target::kHeldPicture) {
     for (const auto& [key, value] : section.entries) {
       if (key != "Image") continue;
+      if (target.background && window.setBackgroundFile) {
+        const std::filesystem::path file = File(value);
+        const QSize size = DeclaredSkinPictureSize(file);
+        if (size.isValid() && FitsSkinPictureSide(size)) window.setBackgroundFile(file);
+        continue;
+      }
       const QImage picture = ReadSkinPicture(File(value));
       if (picture.isNull()) continue;  // a picture control's file that cannot be read
       if (target.background && window.setBackground) window.setBackground(picture);

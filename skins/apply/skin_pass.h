@@ -45,6 +45,9 @@ struct SkinWindow {
   // Pictures the window holds without a control of their own (ImageStart, ImageQuad); false
   // when the window has no such picture.
   std::function<bool(std::string_view name, const QImage&)> setPicture;
+  // When set, takes the background's file instead of setBackground, checked by its header but
+  // not yet decoded: the window reads it when it first needs it.
+  std::function<void(const std::filesystem::path&)> setBackgroundFile;
 };
 
 // A skin refused as a whole before anything of it was applied (its pictures would take too much).

@@ -76,7 +76,8 @@ bool FitsSkinPictureSide(QSize size) {
   return size.width() <= kMaxSkinPictureSide && size.height() <= kMaxSkinPictureSide;
 }
 
-QImage ReadSkinPicture(const std::filesystem::path& file, SkinPictureFormat format) {
+QImage ReadSkinPicture(const std::filesystem::path& file, SkinPictureFormat format,
+                       SkinPictureUse use) {
   QImageReader reader;
   if (!SetUp(reader, file, format)) return {};
   const QSize size = reader.size();
@@ -85,7 +86,8 @@ QImage ReadSkinPicture(const std::filesystem::path& file, SkinPictureFormat form
   // bytes; an unusually large one is decoded where it lies rather than held twice in memory.
   constexpr qint64 kLargestSharedFile = 16 << 20;
   QFile in(reader.fileName());
-  if (in.size() <= kLargestSharedFile && in.open(QIODevice::ReadOnly))
+  if (use == SkinPictureUse::Shared && in.size() <= kLargestSharedFile &&
+      in.open(QIODevice::ReadOnly))
     return SharedPicture(in.readAll(), reader.format(), kSkinPictureAllocationMb);
   QImage picture;
   if (!reader.read(&picture)) return {};

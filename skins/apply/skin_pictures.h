@@ -32,7 +32,11 @@ bool FitsSkinPictureSide(QSize size);
 
 // The picture, or null when it cannot be read or is larger than kMaxSkinPictureSide a side (the
 // size is checked before anything is allocated).
+// Shared: decoded once for every caller that reads the same bytes (skins/shared_pictures.h);
+// a picture read once and then copied, as a window's background is, is better not kept.
+enum class SkinPictureUse { Shared, Once };
 QImage ReadSkinPicture(const std::filesystem::path& file,
-                       SkinPictureFormat format = SkinPictureFormat::ByExtension);
+                       SkinPictureFormat format = SkinPictureFormat::ByExtension,
+                       SkinPictureUse use = SkinPictureUse::Shared);
 
 }  // namespace orbelia
