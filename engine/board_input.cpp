@@ -42,7 +42,7 @@ void Game::SpeedButtonClick() {
     s.BoardGrid[k].selected = 0;
     if (s.MoveFailed) {
       PlaySound("SoundError");
-      s.Refusal = {k, RefusalState::kFrames, RefusalState::kHintFrames};
+      view.Refusal = {k, RefusalState::kFrames, RefusalState::kHintFrames};
       if (s.SelectedCell >= 1 && s.SelectedCell <= kCellCount) {
         s.BoardGrid[s.SelectedCell].selected = 1;
       }

@@ -2,6 +2,7 @@
 
 #include "engine/earned_bonus.h"
 #include "engine/game_state.h"
+#include "engine/game_view.h"
 
 namespace orbelia {
 
@@ -19,9 +20,9 @@ bool BoardAtRest(const GameState& s) {
   return true;
 }
 
-bool BoardAnimates(const GameState& s) {
+bool BoardAnimates(const GameState& s, const GameView& v) {
   if (s.ShowFps || (!s.FloatingText.text.empty() && s.FloatingText.framesLeft > 0)) return true;
-  if (s.Refusal.framesLeft > 0 || s.Refusal.hintFramesLeft > 0 || EarnedBonusShowing(s))
+  if (v.Refusal.framesLeft > 0 || v.Refusal.hintFramesLeft > 0 || EarnedBonusShowing(s))
     return true;
   for (int i = 1; i <= kCellCount; ++i) {
     const BoardCell& c = s.BoardGrid[i];

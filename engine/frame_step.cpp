@@ -74,7 +74,7 @@ bool Game::DXTimerTimer() {
     if (i != selected) f.add({SpriteDraw::kPlain, sprite, c.posX, c.posY - 1, 0, 0, 0});
   }
 
-  RefusalState& refusal = s.Refusal;
+  RefusalState& refusal = view.Refusal;
   // The refused ball shakes sideways, three pixels each way, while the target flashes.
   const int shake = refusal.framesLeft > 0 ? ((refusal.framesLeft / 2) % 2 ? 3 : -3) : 0;
   if (selected && s.BoardGrid[selected].color > 0) {

@@ -30,17 +30,6 @@ struct SelectionMarker {
   int Tag = 0;
 };
 
-// A target the selected ball cannot reach: the cell flashes and the ball shakes beside the error
-// sound, long enough to be seen (0.6 s at 50 frames/s), and a line under the board says why for
-// long enough to be read. Only shown; neither the rules nor the saved game read it.
-struct RefusalState {
-  static constexpr int kFrames = 30;
-  static constexpr int kHintFrames = 100;
-  int cell = 0;  // CellIndex of the refused target; 0: none
-  int framesLeft = 0;
-  int hintFramesLeft = 0;
-};
-
 // Bonuses a strike has just earned: each one's button glows, fading over kFrames frames, and a
 // floating text of their names, apart from the points' own, drifts up beside the points. Only
 // shown; neither the rules nor the saved game read it.
@@ -101,7 +90,6 @@ struct GameState {
   int32_t LastScore = 0;
   int32_t CellSize = 56;
   FloatingTextState FloatingText;
-  RefusalState Refusal;
   EarnedBonusState EarnedBonus;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;

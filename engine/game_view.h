@@ -1,6 +1,7 @@
 // What the windows show of a game and no rule reads: kept beside the game's state, not in it,
 // so that no rule comes to depend on it, and never saved. The rules fill it in; the frame draws
-// the cursor, and the session lets the card take the first click or key.
+// the cursor and a refused target's flash, and the session lets the card take the first click
+// or key.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +29,21 @@ struct GameOverCard {
   bool topResult() const { return row == 1; }
 };
 
+// A target the selected ball cannot reach: the cell flashes and the ball shakes beside the error
+// sound, long enough to be seen (0.6 s at 50 frames/s), and a line under the board says why for
+// long enough to be read. Only shown; neither the rules nor the saved game read it.
+struct RefusalState {
+  static constexpr int kFrames = 30;
+  static constexpr int kHintFrames = 100;
+  int cell = 0;  // CellIndex of the refused target; 0: none
+  int framesLeft = 0;
+  int hintFramesLeft = 0;
+};
+
 struct GameView {
   KeyCursorState KeyCursor;
   GameOverCard GameOver;
+  RefusalState Refusal;
 };
 
 }  // namespace orbelia

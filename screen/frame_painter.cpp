@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "engine/frame_draw.h"
-#include "engine/game_state.h"
+#include "engine/game_view.h"
 #include "screen/app_setup.h"
 #include "screen/board_art.h"
 #include "screen/earned_bonus_text.h"

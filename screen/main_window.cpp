@@ -170,7 +170,7 @@ void TForm1::ShowNotices() {
   const QString family = c_.Punkty->font().family();
   gameOver_->Show(skin_.Frame(), english, family);
   QString line;
-  if (game_.state.Refusal.hintFramesLeft > 0)
+  if (game_.view.Refusal.hintFramesLeft > 0)
     line = RefusedMoveLine(english);
   else if (companionsStay_->isActive())
     line = CompanionsStayLine(english);

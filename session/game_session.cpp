@@ -209,7 +209,7 @@ bool GameSession::Key(char32_t ch) {
 }
 
 bool GameSession::Animating() const {
-  return BoardAnimates(game_.state);
+  return BoardAnimates(game_.state, game_.view);
 }
 
 bool GameSession::AtRest() const {

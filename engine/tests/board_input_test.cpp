@@ -78,7 +78,7 @@ TEST_F(BoardInputTest, UnreachableTargetFlashesAndTheBallShakes) {
   Click(3, 3);  // nothing selected: only the sound
   game.DXTimerTimer();
   EXPECT_EQ(game.lastFrame().flashCell, 0);
-  EXPECT_FALSE(BoardAnimates(game.state));
+  EXPECT_FALSE(BoardAnimates(game.state, game.view));
 
   Click(1, 1);
   game.DXTimerTimer();
@@ -101,7 +101,7 @@ TEST_F(BoardInputTest, UnreachableTargetFlashesAndTheBallShakes) {
   game.DXTimerTimer();
   EXPECT_EQ(game.lastFrame().flashCell, 0);
   EXPECT_EQ(waveX(), rest);
-  EXPECT_EQ(game.state.Refusal.framesLeft, 0);
+  EXPECT_EQ(game.view.Refusal.framesLeft, 0);
 }
 
 TEST_F(BoardInputTest, ArmedBonusesTakeTheClick) {

@@ -183,7 +183,7 @@ TEST_F(ScreenTest, ARefusedMoveSaysWhyUnderTheBoardForAWhile) {
     EXPECT_EQ(line->Text(), english ? QStringLiteral("That ball cannot get there")
                                     : QString::fromUtf8("Ta kulka nie może tam dojść"));
     // Still there when the flash is over: a line takes longer to read than a flash to see.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().Refusal.framesLeft == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view().Refusal.framesLeft == 0; }, 5000));
     EXPECT_TRUE(line->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !line->isVisible(); }, 5000));
     EXPECT_TRUE(state().KulkaAnim.visible);

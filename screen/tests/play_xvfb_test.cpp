@@ -165,7 +165,7 @@ TEST_F(PlayOnXvfb, UnreachableCellKeepsTheBallSelectedAndSoundsTheError) {
   // The target flashes while the error sounds, and the flash goes by itself.
   QTest::qWait(40);
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_refused_target.png")));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return state().Refusal.framesLeft == 0; }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view().Refusal.framesLeft == 0; }, 3000));
   // The line under the board says why for a while after the flash, then the motto is back.
   auto* line = window().findChild<HintLine*>();
   ASSERT_NE(line, nullptr);

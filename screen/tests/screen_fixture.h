@@ -51,6 +51,7 @@ class ScreenTest : public ::testing::Test {
 
   Game& game() { return program.game(); }
   GameState& state() { return program.game().state; }
+  GameView& view() { return program.game().view; }
   TForm1& window() { return program.mainWindow(); }
   BoardSurface& board() { return window().DXDraw(); }
 

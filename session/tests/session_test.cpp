@@ -428,13 +428,13 @@ TEST_F(SessionTest, ARefusedMoveShowsLongEnoughToBeSeen) {
   ASSERT_TRUE(session.ClickCell(5, 6));  // enclosed
   int flashFrames = 0, hintFrames = 0;
   for (int frame = 0; frame < 300; ++frame) {
-    if (session.state().Refusal.hintFramesLeft > 0) ++hintFrames;
+    if (session.view().Refusal.hintFramesLeft > 0) ++hintFrames;
     session.Frame();
     if (session.game().lastFrame().flashCell == CellIndex(5, 6)) ++flashFrames;
   }
   EXPECT_EQ(flashFrames, 30);
   EXPECT_EQ(hintFrames, 100);
-  EXPECT_EQ(session.state().Refusal.hintFramesLeft, 0);
+  EXPECT_EQ(session.view().Refusal.hintFramesLeft, 0);
   EXPECT_TRUE(session.state().KulkaAnim.visible);
 }
 
