@@ -388,7 +388,6 @@ void Program::Start() {
   }
   started_ = true;
   ShowStoreNotice();
-  MarkStartPhase("windows shown");
 }
 
 void Program::ShowStoreNotice() {

@@ -103,12 +103,13 @@ int main(int argc, char** argv) {
     }
     double previous = 0;
     for (const auto& [phase, at] : start.marks) {
+      if (at > start.mappedMs) break;  // marked after the window was already up
       if (i == 0) order.push_back(phase);
       spans[phase].push_back(at - previous);
       previous = at;
     }
-    if (i == 0) order.push_back("first paint and map");
-    spans["first paint and map"].push_back(start.mappedMs - previous);
+    if (i == 0) order.push_back("showing the windows until mapped");
+    spans["showing the windows until mapped"].push_back(start.mappedMs - previous);
     mapped.push_back(start.mappedMs);
     cpu.push_back(start.cpuSeconds);
     // Lets the X server settle between starts.
