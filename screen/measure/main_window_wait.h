@@ -1,15 +1,27 @@
-// Waiting for the game's main window to be mapped, on an X display whose root window the caller
-// watches with SubstructureNotifyMask.
+// Waiting for the game's main window to be mapped on the X display in $DISPLAY.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
 namespace orbelia::measure {
+
+// The display, told of every top-level window mapped from now on; null (and said why) without one.
+inline Display* OpenDisplayWatchingMaps() {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) {
+    std::fprintf(stderr, "no X display\n");
+    return nullptr;
+  }
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+  return d;
+}
 
 // Whether the window is the main window: the player and settings windows have its size, but
 // their titles follow the skin's language, while the main window's is the application title.

@@ -100,13 +100,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const double sample = argc > 2 ? std::atof(argv[2]) : 20.0;
-  Display* d = XOpenDisplay(nullptr);
-  if (!d) {
-    std::fprintf(stderr, "no X display\n");
-    return 1;
-  }
-  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-  XSync(d, False);
+  Display* d = orbelia::measure::OpenDisplayWatchingMaps();
+  if (!d) return 1;
 
   const auto start = Clock::now();
   const pid_t pid = fork();

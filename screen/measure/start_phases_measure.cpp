@@ -84,13 +84,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int starts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-  Display* d = XOpenDisplay(nullptr);
-  if (!d) {
-    std::fprintf(stderr, "no X display\n");
-    return 1;
-  }
-  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-  XSync(d, False);
+  Display* d = orbelia::measure::OpenDisplayWatchingMaps();
+  if (!d) return 1;
 
   std::vector<std::string> order;                    // phases as the first start marked them
   std::map<std::string, std::vector<double>> spans;  // phase -> its length in each start
