@@ -159,7 +159,7 @@ void BonusPanel::ResetBonuses() {
   s.TimerBonusBlack.enabled = false;
   s.Bonus8.enabled = false;
   s.LBonus8.visible = false;
-  s.EarnedBonus = {};
+  game_.view.EarnedBonus = {};
 }
 
 BonusSlots BonusPanel::Slots() const {

@@ -37,7 +37,7 @@ std::string BonusPanel::EarnedName(std::string_view button) const {
 
 void BonusPanel::ShowEarned(const std::vector<std::string_view>& buttons) {
   GameState& s = game_.state;
-  EarnedBonusState& e = s.EarnedBonus;
+  EarnedBonusState& e = game_.view.EarnedBonus;
   std::string lines;
   for (std::string_view button : buttons) {
     e.glow[std::string(button)] = EarnedBonusState::kFrames;

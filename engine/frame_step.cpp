@@ -107,7 +107,7 @@ bool Game::DXTimerTimer() {
     }
     if (t.framesLeft <= 0) t.gameEnd = false;
   }
-  AgeEarnedBonus(s, f);
+  AgeEarnedBonus(view, s.FrameRate, f);
   effects_.PresentFrame();
   return travelled;
 }

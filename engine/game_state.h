@@ -12,31 +12,14 @@
 
 #include "engine/board.h"
 #include "engine/controls_state.h"
+#include "engine/game_view.h"
 
 namespace orbelia {
-
-struct FloatingTextState {
-  std::string text;
-  int32_t framesLeft = 0;
-  int32_t size = 0;
-  int32_t centerX = 0;  // board-surface pixels
-  int32_t centerY = 0;
-  bool gameEnd = false;  // the end-of-game text ("RESTART", message 1): in the look's own font
-};
 
 // The selection marker: visible = a ball is selected, Tag = its CellIndex (kept after hiding).
 struct SelectionMarker {
   bool visible = false;
   int Tag = 0;
-};
-
-// Bonuses a strike has just earned: each one's button glows, fading over kFrames frames, and a
-// floating text of their names, apart from the points' own, drifts up beside the points. Only
-// shown; neither the rules nor the saved game read it.
-struct EarnedBonusState {
-  static constexpr int kFrames = 60;
-  std::map<std::string, int, std::less<>> glow;  // control name ("Bonus2", …) -> frames left
-  FloatingTextState text;                        // one line per bonus
 };
 
 // The one-step undo: bytes 1..81 the cell colours, 82..84 the announced colours, 85..94 the
@@ -90,7 +73,6 @@ struct GameState {
   int32_t LastScore = 0;
   int32_t CellSize = 56;
   FloatingTextState FloatingText;
-  EarnedBonusState EarnedBonus;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;
   int32_t FrameRate = 50;  // measured by the window layer; read by the floating text

@@ -1,12 +1,24 @@
 // What the windows show of a game and no rule reads: kept beside the game's state, not in it,
 // so that no rule comes to depend on it, and never saved. The rules fill it in; the frame draws
-// the cursor and a refused target's flash, and the session lets the card take the first click
-// or key.
+// and ages it, and the session lets the card take the first click or key.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace orbelia {
+
+// A text that grows and fades over the board: the points of a strike, the end of a game.
+struct FloatingTextState {
+  std::string text;
+  int32_t framesLeft = 0;
+  int32_t size = 0;
+  int32_t centerX = 0;  // board-surface pixels
+  int32_t centerY = 0;
+  bool gameEnd = false;  // the end-of-game text ("RESTART", message 1): in the look's own font
+};
 
 // The keyboard's board cursor: hidden until the first arrow key, hidden again by a mouse
 // click. Only a way to point at a cell; neither the rules nor the saved game read it.
@@ -40,10 +52,20 @@ struct RefusalState {
   int hintFramesLeft = 0;
 };
 
+// Bonuses a strike has just earned: each one's button glows, fading over kFrames frames, and a
+// floating text of their names, apart from the points' own, drifts up beside the points. Only
+// shown; neither the rules nor the saved game read it.
+struct EarnedBonusState {
+  static constexpr int kFrames = 60;
+  std::map<std::string, int, std::less<>> glow;  // control name ("Bonus2", …) -> frames left
+  FloatingTextState text;                        // one line per bonus
+};
+
 struct GameView {
   KeyCursorState KeyCursor;
   GameOverCard GameOver;
   RefusalState Refusal;
+  EarnedBonusState EarnedBonus;
 };
 
 }  // namespace orbelia

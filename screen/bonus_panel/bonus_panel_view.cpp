@@ -209,7 +209,7 @@ void BonusPanelView::Sync() {
 }
 
 void BonusPanelView::SyncGlow() {
-  const EarnedBonusState& earned = impl_->session.state().EarnedBonus;
+  const EarnedBonusState& earned = impl_->session.view().EarnedBonus;
   for (const Impl::Button& b : impl_->buttons) {
     const auto lit = earned.glow.find(b.widget->objectName().toStdString());
     const int frames = lit == earned.glow.end() ? 0 : lit->second;

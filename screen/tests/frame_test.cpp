@@ -56,7 +56,7 @@ TEST_F(FrameSkip, FloatingTextIsPaintedWhileItLastsThenErased) {
 TEST_F(FrameSkip, EarnedBonusNamesArePaintedWhileTheyLastThenErased) {
   PaintedOf(1);
   const QImage idle = board().BackBuffer();
-  state().EarnedBonus.text = {"Inne Kolory", 3, 12, 200, 200};
+  view().EarnedBonus.text = {"Inne Kolory", 3, 12, 200, 200};
   EXPECT_EQ(PaintedOf(2), 2);
   EXPECT_NE(board().BackBuffer(), idle) << "the names are on the board";
   EXPECT_EQ(PaintedOf(3), 1);  // the frame that takes them away

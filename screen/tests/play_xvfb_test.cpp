@@ -260,9 +260,9 @@ TEST_F(PlayOnXvfb, AnEarnedBonusGlowsAndIsNamedAndTheHelpTellsHowToEarnIt) {
   x.Click(CellOnScreen(5, 2));
   ASSERT_TRUE(QTest::qWaitFor([&] { return state().KulkaAnim.visible; }, 3000));
   x.Click(CellOnScreen(5, 5));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().EarnedBonus.text.framesLeft > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view().EarnedBonus.text.framesLeft > 0; }, 5000));
   // Named as the skin captions the buttons.
-  EXPECT_EQ(state().EarnedBonus.text.text,
+  EXPECT_EQ(view().EarnedBonus.text.text,
             "?\n" + state().Bonus2.caption + "\n" + state().Bonus8.caption);
   for (const char* name : {"Bonus1", "Bonus2", "Bonus8"}) {
     const QWidget* glow = window().findChild<QWidget*>(QString::fromLatin1(name) + "Glow");
@@ -272,7 +272,7 @@ TEST_F(PlayOnXvfb, AnEarnedBonusGlowsAndIsNamedAndTheHelpTellsHowToEarnIt) {
   EXPECT_EQ(window().findChild<QWidget*>(QStringLiteral("Bonus3Glow")), nullptr);
   QTest::qWait(250);  // the struck balls spin, the names still float
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_bonus_earned.png")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().EarnedBonus.glow.empty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view().EarnedBonus.glow.empty(); }, 5000));
   EXPECT_FALSE(window().findChild<QWidget*>(QStringLiteral("Bonus2Glow"))->isVisible());
 
   window().ShowHelp();

@@ -18,6 +18,7 @@ class EarnedBonusTest : public ::testing::Test {
   EarnedBonusTest() : random(7), session(effects, random) { session.StartUp(); }
 
   const GameState& s() const { return session.state(); }
+  const GameView& v() const { return session.view(); }
   // Plays the move that strikes `count` balls and lets the board come to rest.
   void Strike(int count) {
     const test::StrikeMove move = test::StrikeOf(count);
@@ -28,7 +29,7 @@ class EarnedBonusTest : public ::testing::Test {
   }
   std::string Glowing() const {
     std::string out;
-    for (const auto& [name, frames] : s().EarnedBonus.glow) out += name + " ";
+    for (const auto& [name, frames] : v().EarnedBonus.glow) out += name + " ";
     return out;
   }
 
@@ -57,7 +58,7 @@ TEST_F(EarnedBonusTest, AStrikeLightsTheButtonsItEarnedAndNamesThem) {
     session.bonusPanel().ResetBonuses();
     Strike(c.count);
     EXPECT_EQ(Glowing(), c.glowing);
-    EXPECT_EQ(s().EarnedBonus.text.text, c.text);
+    EXPECT_EQ(v().EarnedBonus.text.text, c.text);
   }
 }
 
@@ -66,20 +67,20 @@ TEST_F(EarnedBonusTest, TheNamesAreTheCaptionsTheSkinGaveAndTheRaisedChance) {
   state.Bonus2.caption = "Other colours";
   state.Bonus4.caption = "Points x3";
   Strike(12);
-  EXPECT_EQ(s().EarnedBonus.text.text, "Points x3");
+  EXPECT_EQ(v().EarnedBonus.text.text, "Points x3");
   Strike(7);
-  EXPECT_EQ(s().EarnedBonus.text.text, "Other colours");
+  EXPECT_EQ(v().EarnedBonus.text.text, "Other colours");
   // The random bonus earned again: the bomb's counter rises with it, and the name is the chance.
   Strike(6);
   Strike(6);
   EXPECT_EQ(Glowing(), "Bonus1 BonusBomba ");
-  EXPECT_EQ(s().EarnedBonus.text.text, "??");
+  EXPECT_EQ(v().EarnedBonus.text.text, "??");
 }
 
 TEST_F(EarnedBonusTest, TheNamesFloatBesideThePointsInsideTheBoard) {
   Strike(7);
   const FloatingTextState& points = s().FloatingText;
-  const FloatingTextState& names = s().EarnedBonus.text;
+  const FloatingTextState& names = v().EarnedBonus.text;
   EXPECT_EQ(names.centerX, points.centerX);
   EXPECT_GT(names.centerY, points.centerY) << "below the points, away from the board's foot";
   EXPECT_LT(names.centerY - points.centerY, 2 * s().CellSize);
@@ -87,35 +88,35 @@ TEST_F(EarnedBonusTest, TheNamesFloatBesideThePointsInsideTheBoard) {
 
 TEST_F(EarnedBonusTest, GlowAndNamesFadeAfterTheirFramesAndStopTheAnimation) {
   Strike(16);
-  ASSERT_FALSE(s().EarnedBonus.glow.empty());
-  const int left = s().EarnedBonus.glow.begin()->second;
+  ASSERT_FALSE(v().EarnedBonus.glow.empty());
+  const int left = v().EarnedBonus.glow.begin()->second;
   ASSERT_GT(left, 0);
   ASSERT_LE(left, EarnedBonusState::kFrames);
   EXPECT_TRUE(session.Animating()) << "the frames go on while the show lasts";
   int lastAlpha = 256;
   for (int i = 1; i < left; ++i) {
     session.Frame();
-    if (s().EarnedBonus.text.framesLeft > 0) {
+    if (v().EarnedBonus.text.framesLeft > 0) {
       const FrameDraw& f = session.game().lastFrame();
       ASSERT_NE(f.bonusText, "");
       EXPECT_LE(f.bonusTextAlpha, lastAlpha);
       lastAlpha = f.bonusTextAlpha;
     }
   }
-  EXPECT_FALSE(s().EarnedBonus.glow.empty());
+  EXPECT_FALSE(v().EarnedBonus.glow.empty());
   session.Frame();
-  EXPECT_TRUE(s().EarnedBonus.glow.empty());
-  EXPECT_EQ(s().EarnedBonus.text.framesLeft, 0);
+  EXPECT_TRUE(v().EarnedBonus.glow.empty());
+  EXPECT_EQ(v().EarnedBonus.text.framesLeft, 0);
   EXPECT_EQ(session.game().lastFrame().bonusText, "");
   EXPECT_FALSE(session.Animating());
 }
 
 TEST_F(EarnedBonusTest, ANewGameEndsTheShow) {
   Strike(8);
-  ASSERT_FALSE(s().EarnedBonus.glow.empty());
+  ASSERT_FALSE(v().EarnedBonus.glow.empty());
   ASSERT_TRUE(session.Press("BtnRestart"));
-  EXPECT_TRUE(s().EarnedBonus.glow.empty());
-  EXPECT_EQ(s().EarnedBonus.text.framesLeft, 0);
+  EXPECT_TRUE(v().EarnedBonus.glow.empty());
+  EXPECT_EQ(v().EarnedBonus.text.framesLeft, 0);
 }
 
 }  // namespace

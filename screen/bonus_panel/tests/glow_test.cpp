@@ -82,7 +82,7 @@ TEST_F(GlowTest, TheGlowIsSeenAroundItsButtonAndFadesAway) {
   EXPECT_EQ(Ring(lit, "Bonus2"), Ring(before, "Bonus2"));
   // The frames run out: the glow is gone and the ring looks as before.
   const double first = Glow("Bonus3")->Strength();
-  for (int i = 0; i < EarnedBonusState::kFrames && !game.state.EarnedBonus.glow.empty(); ++i) {
+  for (int i = 0; i < EarnedBonusState::kFrames && !game.view.EarnedBonus.glow.empty(); ++i) {
     session.Frame();
     view->SyncGlow();
     if (Glowing("Bonus3")) {
