@@ -53,12 +53,12 @@ void BonusPanel::ShowEarned(const std::vector<std::string_view>& buttons) {
   const int board = 9 * s.CellSize + 2 * kBoardMargin;
   const int half = count * kTextSize * 8 / 10;
   const int gap = s.CellSize * 3 / 4;
-  const int below = s.FloatingText.centerY + gap + half;
+  const int below = game_.view.FloatingText.centerY + gap + half;
   e.text.text = lines;
   e.text.size = kTextSize;
   e.text.framesLeft = kTextFrames;
-  e.text.centerX = s.FloatingText.centerX;
-  e.text.centerY = below + half <= board ? below : s.FloatingText.centerY - gap - half;
+  e.text.centerX = game_.view.FloatingText.centerX;
+  e.text.centerY = below + half <= board ? below : game_.view.FloatingText.centerY - gap - half;
 }
 
 }  // namespace orbelia

@@ -39,7 +39,7 @@ void BonusPanel::BonusLosowy() {
   SetChance(1);
   game_.PlaySound(a >= 22 ? "Sounderror" : "SoundClap");
 
-  FloatingTextState& text = s.FloatingText;
+  FloatingTextState& text = game_.view.FloatingText;
   text.text.clear();
   text.size = 10;
   text.framesLeft = 50;

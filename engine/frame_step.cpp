@@ -92,7 +92,7 @@ bool Game::DXTimerTimer() {
   f.showFps = s.ShowFps != 0;
   f.cursorCell = view.KeyCursor.visible ? CellIndex(view.KeyCursor.col, view.KeyCursor.row) : 0;
 
-  FloatingTextState& t = s.FloatingText;
+  FloatingTextState& t = view.FloatingText;
   if (!t.text.empty() && t.framesLeft > 0) {
     --t.framesLeft;
     if (s.FrameRate < 10) {

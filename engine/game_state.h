@@ -12,7 +12,6 @@
 
 #include "engine/board.h"
 #include "engine/controls_state.h"
-#include "engine/game_view.h"
 
 namespace orbelia {
 
@@ -72,10 +71,9 @@ struct GameState {
 
   int32_t LastScore = 0;
   int32_t CellSize = 56;
-  FloatingTextState FloatingText;
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;
-  int32_t FrameRate = 50;  // measured by the window layer; read by the floating text
+  int32_t FrameRate = 50;  // measured by the window layer; read by the floating texts
   Point ClickedCell;
 
   // Timers of the main window.

@@ -10,7 +10,8 @@
 
 namespace orbelia {
 
-// A text that grows and fades over the board: the points of a strike, the end of a game.
+// A text that grows and fades over the board: the points of a strike, the end of a game, the
+// random bonus drawn. Only shown; neither the rules nor the saved game read it.
 struct FloatingTextState {
   std::string text;
   int32_t framesLeft = 0;
@@ -62,6 +63,7 @@ struct EarnedBonusState {
 };
 
 struct GameView {
+  FloatingTextState FloatingText;  // the points of a strike, the end of a game
   KeyCursorState KeyCursor;
   GameOverCard GameOver;
   RefusalState Refusal;

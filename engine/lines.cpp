@@ -62,11 +62,11 @@ uint8_t Game::Trafiony(int col, int row, int color) {
   if (s.TimerBonusOOOO.enabled) m *= 2;
   if (m > 0) {
     AddScore(2 * m);
-    s.FloatingText.text = std::to_string(2 * m);
-    s.FloatingText.size = 15;
-    s.FloatingText.framesLeft = 15;
-    s.FloatingText.centerX = (col - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
-    s.FloatingText.centerY = (row - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
+    view.FloatingText.text = std::to_string(2 * m);
+    view.FloatingText.size = 15;
+    view.FloatingText.framesLeft = 15;
+    view.FloatingText.centerX = (col - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
+    view.FloatingText.centerY = (row - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
     scores_->Kursor_Na_Wynik();
   }
   if (s.ColorCount > 3) bonusRules_->AwardBonus(static_cast<uint8_t>(std::min(n, 255)));

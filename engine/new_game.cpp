@@ -22,12 +22,12 @@ void Game::Restart() {
   // Clearing the board lets events run: the new game is a long effect of its own, and any
   // effect of the old game that is still running stops at its next step.
   LongEffect effect(*this);
-  s.FloatingText.text = "RESTART";
-  s.FloatingText.framesLeft = 50;
-  s.FloatingText.size = 10;
-  s.FloatingText.centerX = (9 * s.CellSize + 2 * kBoardMargin) / 2;
-  s.FloatingText.centerY = (9 * s.CellSize + 2 * kBoardMargin) / 2;
-  s.FloatingText.gameEnd = true;
+  view.FloatingText.text = "RESTART";
+  view.FloatingText.framesLeft = 50;
+  view.FloatingText.size = 10;
+  view.FloatingText.centerX = (9 * s.CellSize + 2 * kBoardMargin) / 2;
+  view.FloatingText.centerY = (9 * s.CellSize + 2 * kBoardMargin) / 2;
+  view.FloatingText.gameEnd = true;
   const int32_t finalScore = s.score();
 
   s.TimerTrening.enabled = false;
@@ -41,7 +41,7 @@ void Game::Restart() {
   if (s.ScoreQualifies) {
     s.LastScore = s.score();
     SetScore(s.score());
-    s.FloatingText.text = messages_->Text(1);
+    view.FloatingText.text = messages_->Text(1);
     s.Punkty.caption = "0";
     scores_->Zapisz_Wynik();
     scores_->Kursor_Na_Wynik();

@@ -214,9 +214,8 @@ nlohmann::json ScriptRunner::State() {
     route.push_back({r[i].col, r[i].row});
   j["route"] = route;
   j["sounds"] = impl_->effects.sounds;
-  j["floatingText"] = {{"text", s.FloatingText.text},
-                       {"frames", s.FloatingText.framesLeft},
-                       {"size", s.FloatingText.size}};
+  const FloatingTextState& text = impl_->game.view.FloatingText;
+  j["floatingText"] = {{"text", text.text}, {"frames", text.framesLeft}, {"size", text.size}};
   j["clock"] = s.TimerTrening.Tag;
   j["captions"] = {{"Bonus1", s.Bonus1.caption}};
   const GameOverCard& card = impl_->game.view.GameOver;

@@ -70,7 +70,7 @@ TEST_F(RandomDrawTest, Outcomes) {
     game.SetScore(c.score);
     effects.sounds.clear();
     Draw(c.a, c.more);
-    EXPECT_EQ(game.state.FloatingText.text, c.text);
+    EXPECT_EQ(game.view.FloatingText.text, c.text);
     EXPECT_EQ(game.state.score(), c.scoreAfter);
     EXPECT_EQ(Held(), c.held);
     EXPECT_EQ(effects.sounds.front(), c.a >= 22 ? "Sounderror" : "SoundClap");
@@ -84,7 +84,7 @@ TEST_F(RandomDrawTest, RestartAndExtraBalls) {
   SetUpBoard({"1"});
   Draw(30);
   EXPECT_EQ(game.state.GameNumber, 1u);
-  EXPECT_EQ(game.state.FloatingText.text, "RESTART");
+  EXPECT_EQ(game.view.FloatingText.text, "RESTART");
 
   SetUpBoard({"1"});
   game.SetAnnounced(1, 2);
@@ -170,7 +170,7 @@ TEST_F(RandomDrawTest, LevelOfChanceSetsTheRange) {
     game.state.ChanceLevel = c.chance;
     random.Script(c.draws);
     panel.Bonus1Click();
-    EXPECT_EQ(game.state.FloatingText.text, c.text);
+    EXPECT_EQ(game.view.FloatingText.text, c.text);
   }
 }
 
@@ -234,7 +234,7 @@ TEST_F(RandomDrawTest, BlackBallDrawnWhileRunningEndsIt) {
   panel.StartBlackBall();
   SetUpBoard({"8"});
   Draw(9);
-  EXPECT_EQ(game.state.FloatingText.text, "Black End");
+  EXPECT_EQ(game.view.FloatingText.text, "Black End");
   EXPECT_FALSE(game.state.TimerBonusBlack.enabled);
   EXPECT_FALSE(game.state.Bonus8.enabled);
   EXPECT_EQ(game.state.BoardGrid[1].marked, 1);

@@ -50,7 +50,7 @@ TEST_F(FrameTest, SpinCountdownPrecedesTheShrink) {
 }
 
 TEST_F(FrameTest, FloatingTextGrowsByATenthAndCanBeDropped) {
-  game.state.FloatingText = {"10", 15, 15, 100, 100};
+  game.view.FloatingText = {"10", 15, 15, 100, 100};
   std::vector<int> sizes;
   for (int i = 0; i < 20; ++i) {
     game.DXTimerTimer();
@@ -58,11 +58,11 @@ TEST_F(FrameTest, FloatingTextGrowsByATenthAndCanBeDropped) {
   }
   EXPECT_EQ(sizes, (std::vector<int>{16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 33, 36, 39, 42, 46}));
 
-  game.state.FloatingText = {"RESTART", 50, 10, 100, 100};
+  game.view.FloatingText = {"RESTART", 50, 10, 100, 100};
   game.state.FrameRate = 9;
   game.DXTimerTimer();
   EXPECT_TRUE(game.lastFrame().text.empty());
-  EXPECT_EQ(game.state.FloatingText.framesLeft, 0);
+  EXPECT_EQ(game.view.FloatingText.framesLeft, 0);
 }
 
 TEST_F(FrameTest, TravellingBallSnapsOntoItsTarget) {

@@ -66,7 +66,7 @@ TEST_F(LinesTest, StrikesAndScores) {
     const bool clap = !effects.sounds.empty() && effects.sounds[0] == "SoundClap";
     EXPECT_EQ(clap, c.count > 10);
     if (c.points > 0) {
-      EXPECT_EQ(game.state.FloatingText.text, std::to_string(c.points));
+      EXPECT_EQ(game.view.FloatingText.text, std::to_string(c.points));
     }
     for (const Point& p : c.left) EXPECT_NE(game.state.ColorGrid[p.col][p.row], 0) << p;
     // Struck balls stay on the board (marked) until they have vanished.

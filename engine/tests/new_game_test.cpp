@@ -25,10 +25,10 @@ TEST_F(NewGameTest, RestartDealsThreeBallsOnACleanBoard) {
   EXPECT_EQ(game.state.Punkty.caption, "0");
   EXPECT_FALSE(game.state.KulkaAnim.visible);
   EXPECT_FALSE(game.state.TimerZnik.enabled);
-  EXPECT_EQ(game.state.FloatingText.text, "RESTART");
-  EXPECT_EQ(game.state.FloatingText.framesLeft, 50);
-  EXPECT_EQ(game.state.FloatingText.size, 10);
-  EXPECT_EQ(game.state.FloatingText.centerX, 260);
+  EXPECT_EQ(game.view.FloatingText.text, "RESTART");
+  EXPECT_EQ(game.view.FloatingText.framesLeft, 50);
+  EXPECT_EQ(game.view.FloatingText.size, 10);
+  EXPECT_EQ(game.view.FloatingText.centerX, 260);
   EXPECT_EQ(hooks.resets, 1);
   EXPECT_EQ(hooks.recordedResults, 0);
   EXPECT_TRUE(game.state.MainWindowEnabled);
@@ -47,7 +47,7 @@ TEST_F(NewGameTest, QualifyingScoreIsRecordedWithMessageOne) {
   game.state.ScoreQualifies = 1;
   game.Restart();
   EXPECT_EQ(game.state.LastScore, 500);
-  EXPECT_EQ(game.state.FloatingText.text, "Gratulacje!");
+  EXPECT_EQ(game.view.FloatingText.text, "Gratulacje!");
   EXPECT_EQ(hooks.recordedResults, 1);
   EXPECT_EQ(hooks.listShows, 1);
 }

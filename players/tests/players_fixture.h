@@ -36,6 +36,7 @@ class PlayersTest : public ::testing::Test {
   PlayerRoster& roster() { return players->roster(); }
   SavedGames& games() { return players->games(); }
   GameState& state() { return session.game().state; }
+  GameView& view() { return session.game().view; }
 
   StoreKey Key(int slot) { return *store->OpenKey(PlayerKey(slot), true); }
   StoreKey Program() { return *store->OpenKey(kProgramKey, true); }

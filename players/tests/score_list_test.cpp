@@ -128,7 +128,7 @@ TEST_F(ScoreListTest, AFinishedGameIsRecordedAtTheNextNewGame) {
   session.game().Restart();
   EXPECT_EQ(scores().grid().Score(1), 700);
   EXPECT_EQ(Key(1).ReadInteger("P0"), 700);
-  EXPECT_EQ(state().FloatingText.text, "Gratulacje!");
+  EXPECT_EQ(view().FloatingText.text, "Gratulacje!");
 }
 
 }  // namespace

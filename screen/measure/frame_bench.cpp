@@ -61,7 +61,7 @@ struct Scene {
     }
   }
   // A fresh floating score each frame, as after a strike (15 points growing by a tenth).
-  void Float() { game.state.FloatingText = {"10", 15, 15, 260, 260}; }
+  void Float() { game.view.FloatingText = {"10", 15, 15, 260, 260}; }
   void Paint() {
     QPainter p(&buffer);
     painter.Paint(p, game.lastFrame(), 50);
@@ -101,9 +101,8 @@ void BM_PaintIdleFullBoard(benchmark::State& st) {
 // The end of a new game's "RESTART", grown to its largest size over the board.
 void BM_PaintLargestRestartText(benchmark::State& st) {
   Scene s(false);
-  s.game.state.FloatingText = {"RESTART", 1, 10, 260, 260};
-  for (int i = 0; i < 49; ++i)
-    s.game.state.FloatingText.size += s.game.state.FloatingText.size / 10;
+  s.game.view.FloatingText = {"RESTART", 1, 10, 260, 260};
+  for (int i = 0; i < 49; ++i) s.game.view.FloatingText.size += s.game.view.FloatingText.size / 10;
   s.game.DXTimerTimer();
   st.counters["points"] = s.game.lastFrame().textSize;
   for (auto _ : st) s.Paint();

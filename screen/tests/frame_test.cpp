@@ -48,7 +48,7 @@ TEST_F(FrameSkip, SelectedBallIsPaintedEveryFrame) {
 
 TEST_F(FrameSkip, FloatingTextIsPaintedWhileItLastsThenErased) {
   PaintedOf(1);
-  state().FloatingText = {"10", 3, 15, 100, 100};
+  view().FloatingText = {"10", 3, 15, 100, 100};
   EXPECT_EQ(PaintedOf(3), 3);
   EXPECT_EQ(PaintedOf(3), 1);  // one more frame takes the text away
 }
@@ -130,13 +130,13 @@ TEST_F(ScreenTest, FloatingTextLeavesNothingBehindWhenTheClockSleeps) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
   const QImage idle = board().BackBuffer();
 
-  state().FloatingText = {"RESTART", 4, 40, 200, 200};
+  view().FloatingText = {"RESTART", 4, 40, 200, 200};
   const int painted = board().PaintedFrames();
   window().Refresh();
   ASSERT_TRUE(QTest::qWaitFor([&] { return board().PaintedFrames() > painted; }, 3000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
   QTest::qWait(50);
-  EXPECT_EQ(state().FloatingText.framesLeft, 0);
+  EXPECT_EQ(view().FloatingText.framesLeft, 0);
   EXPECT_EQ(board().BackBuffer(), idle);
 }
 

@@ -79,7 +79,7 @@ class PlayOnXvfb : public ::testing::Test {
   }
   void LayBoard(const char* cells) {
     ASSERT_TRUE(SetBoard(game(), cells));
-    state().FloatingText = {};
+    view().FloatingText = {};
   }
   int Balls() {
     int n = 0;
@@ -554,8 +554,8 @@ TEST_F(PlayOnXvfb, NewGameLeavesAClearBoardOnceItsTextIsGone) {
   const QWidget* restart = window().Control(QStringLiteral("BtnRestart"));
   ASSERT_NE(restart, nullptr);
   x.Click(restart->mapToGlobal(restart->rect().center()));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().FloatingText.framesLeft > 0; }, 3000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().FloatingText.framesLeft == 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view().FloatingText.framesLeft > 0; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view().FloatingText.framesLeft == 0; }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window().Clock().Running(); }, 3000));
   QTest::qWait(100);
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_after_new_game.png")));

@@ -67,7 +67,7 @@ class ScreenTest : public ::testing::Test {
   // A board with no floating text left over from the new game.
   void LayBoard(const char* cells) {
     ASSERT_TRUE(SetBoard(game(), cells));
-    state().FloatingText = {};
+    view().FloatingText = {};
   }
   // Names of the sounds played, in order.
   std::vector<QString> Played() {

@@ -79,7 +79,7 @@ TEST_F(EarnedBonusTest, TheNamesAreTheCaptionsTheSkinGaveAndTheRaisedChance) {
 
 TEST_F(EarnedBonusTest, TheNamesFloatBesideThePointsInsideTheBoard) {
   Strike(7);
-  const FloatingTextState& points = s().FloatingText;
+  const FloatingTextState& points = v().FloatingText;
   const FloatingTextState& names = v().EarnedBonus.text;
   EXPECT_EQ(names.centerX, points.centerX);
   EXPECT_GT(names.centerY, points.centerY) << "below the points, away from the board's foot";
