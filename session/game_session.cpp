@@ -55,6 +55,10 @@ void GameSession::SetLastScore(int32_t score) {
   game_.state.LastScore = std::clamp(score, 0, kMaxScore);
 }
 
+void GameSession::RestoreState(const GameState& earlier) {
+  game_.state = earlier;
+}
+
 void GameSession::SetBallSpeed(int position) {
   // The next step of a travelling ball already goes at the new speed.
   game_.state.SliderBallSpeed = std::clamp(position, 0, 10);

@@ -91,6 +91,9 @@ class GameSession {
   // The score of the game that ended, which the score tables record next; a headless driver
   // sets it to record a result of its choosing. Held within 0..kMaxScore.
   void SetLastScore(int32_t score);
+  // The rules' state as an earlier `state()` copy held it: a headless driver undoes a command
+  // that failed halfway. Views are not told; the driver reports the state itself.
+  void RestoreState(const GameState& earlier);
 
   // Settings the windows change: the ball-speed slider (0..10) and the graphics switch (no
   // shrinking sprites).

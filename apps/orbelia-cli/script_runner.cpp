@@ -252,13 +252,13 @@ int ScriptRunner::Run(std::istream& script, std::ostream& out, std::ostream& err
       return 2;
     }
     // A failing line leaves everything as it was before it.
-    const GameState before = im.game.state;
+    const GameState before = im.session.state();
     const Random randomBefore = im.random;
     const size_t soundsBefore = im.effects.sounds.size();
     try {
       command->second(args);
     } catch (const std::exception& e) {
-      im.game.state = before;
+      im.session.RestoreState(before);
       im.random = randomBefore;
       im.effects.sounds.resize(soundsBefore);
       err << "line " << number << ": " << args[0] << ": " << e.what() << '\n';
