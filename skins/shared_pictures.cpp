@@ -61,10 +61,8 @@ QImage SharedPicture(const QByteArray& bytes, const QByteArray& format, int allo
 }
 
 QImage SharedPictureFile(const QString& path) {
-  // The built-in look's pictures are far below this; anything larger is not a picture of ours.
-  constexpr qint64 kLargestFile = 16 << 20;
   QFile in(path);
-  if (in.size() > kLargestFile || !in.open(QIODevice::ReadOnly)) return {};
+  if (in.size() > kLargestSharedPictureFile || !in.open(QIODevice::ReadOnly)) return {};
   return SharedPicture(in.readAll(), QFileInfo(path).suffix().toLower().toLatin1(), 256);
 }
 

@@ -10,6 +10,10 @@
 
 namespace orbelia {
 
+// Files larger than this are never shared: held as a key and decoded, they would be in memory
+// twice.
+inline constexpr qint64 kLargestSharedPictureFile = 16 << 20;
+
 // The picture encoded in `bytes` as `format` ("png", "bmp", …), decoded the first time these
 // bytes are seen with that format; null when it cannot be decoded or would take more than
 // `allocationLimitMb` of memory.

@@ -84,9 +84,8 @@ QImage ReadSkinPicture(const std::filesystem::path& file, SkinPictureFormat form
   if (!size.isValid() || !FitsSkinPictureSide(size)) return {};
   // A file of ordinary size is decoded once for every window and skin that names the same
   // bytes; an unusually large one is decoded where it lies rather than held twice in memory.
-  constexpr qint64 kLargestSharedFile = 16 << 20;
   QFile in(reader.fileName());
-  if (use == SkinPictureUse::Shared && in.size() <= kLargestSharedFile &&
+  if (use == SkinPictureUse::Shared && in.size() <= kLargestSharedPictureFile &&
       in.open(QIODevice::ReadOnly))
     return SharedPicture(in.readAll(), reader.format(), kSkinPictureAllocationMb);
   QImage picture;
