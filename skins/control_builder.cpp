@@ -10,6 +10,8 @@
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
+#include "skins/apply/widget_skin_values.h"
+#include "skins/keys/key_values.h"
 #include "skins/shared_pictures.h"
 
 namespace orbelia {
@@ -18,24 +20,6 @@ namespace {
 
 // The greyed lavender of the labels drawn in the disabled pills.
 constexpr QRgb kDisabledCaptionColor = 0xff8c86ca;
-
-TVtPngButton::TTextPos WidgetTextPosition(skin::TextPosition p) {
-  switch (p) {
-    case skin::TextPosition::Left:
-      return TVtPngButton::tpLeft;
-    case skin::TextPosition::Right:
-      return TVtPngButton::tpRight;
-    case skin::TextPosition::Above:
-      return TVtPngButton::tpAbove;
-    case skin::TextPosition::Below:
-      return TVtPngButton::tpBelow;
-    case skin::TextPosition::OnGlyph:
-      return TVtPngButton::tpOnGlyph;
-    case skin::TextPosition::None:
-      break;
-  }
-  return TVtPngButton::tpNone;
-}
 
 QRect Place(const skin::ControlSpec& spec) {
   return QRect(spec.place.x, spec.place.y, spec.place.width, spec.place.height);
@@ -63,7 +47,10 @@ QWidget* BuildButton(QWidget& window, const skin::ControlSpec& spec, const Contr
   // The pictures and the background's slots draw their own edges; a bevel would box them in.
   b->SetBorder(false);
   b->SetButtonStyle(spec.speed ? TVtPngButton::btSpeed : TVtPngButton::btNormal);
-  b->SetTextPosition(WidgetTextPosition(spec.textPosition));
+  // The caption's place by its skin code, the one mapping skins and tables share.
+  TVtPngButton::TTextPos textPosition;
+  if (TextPosOfCode(skin::TextPosCode(spec.textPosition), textPosition))
+    b->SetTextPosition(textPosition);
   if (*spec.caption) b->SetCaption(QString::fromUtf8(spec.caption));
   if (spec.opaque) {
     // What the picture leaves uncovered blends into the panel; a disabled caption is greyed
