@@ -10,8 +10,11 @@ namespace orbelia {
 
 ScoreListView::ScoreListView(const MainControls& controls, QObject* parent)
     : QObject(parent), c_(controls) {
-  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne})
+  for (TVtPngButton* b : {c_.BtnListOnline, c_.BtnListALL, c_.BtnListOne}) {
+    // Down shows the list's mode only: a click asks the list, SyncControls shows its answer.
+    b->SetLatchOnClick(false);
     connect(b, &TVtPngButton::OnClick, this, [this, b] { ModeClicked(b->Tag()); });
+  }
   c_.ImageScore->installEventFilter(this);
 }
 

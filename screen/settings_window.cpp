@@ -62,6 +62,9 @@ QWidget* TFrmSet::Control(const QString& name) const {
 }
 
 void TFrmSet::ConnectControls() {
+  // The switches show the sound list's and the session's state only: Refresh sets them.
+  for (const char* name : {"BtnSSound", "BtnSGrafikError"})
+    button(QString::fromLatin1(name))->SetLatchOnClick(false);
   connect(button(QStringLiteral("BtnSSound")), &TVtPngButton::OnClick, this,
           &TFrmSet::BtnSSoundClick);
   connect(button(QStringLiteral("BtnSGrafikError")), &TVtPngButton::OnClick, this,

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
@@ -54,6 +56,29 @@ TEST_F(SettingsWindowTest, SwitchesAndSliderActAtOnce) {
   state().SliderBallSpeed = 9;  // read from the store at start
   program.session().NotifyViews();
   EXPECT_EQ(settings().Slider()->value(), 9);
+}
+
+// A switch shows the state it stands for and nothing else: whenever its Down changes, the sound
+// list or the session has already taken the click.
+TEST_F(SettingsWindowTest, SwitchesNeverShowAStateTheGameDoesNotHave) {
+  const struct {
+    const char* name;
+    std::function<bool()> state;
+  } switches[] = {
+      {"BtnSSound", [this] { return program.sounds().Enabled(); }},
+      {"BtnSGrafikError", [this] { return state().BtnSGrafikErrorDown; }},
+  };
+  for (const auto& s : switches) {
+    TVtPngButton* button = Button(s.name);
+    ASSERT_NE(button, nullptr) << s.name;
+    std::vector<bool> shownAgainstState;
+    QObject::connect(button, &TVtPngButton::DownChanged, button,
+                     [&](bool down) { shownAgainstState.push_back(down == s.state()); });
+    for (int click = 0; click < 2; ++click) QTest::mouseClick(button, Qt::LeftButton);
+    QObject::disconnect(button, &TVtPngButton::DownChanged, button, nullptr);
+    EXPECT_EQ(shownAgainstState, std::vector<bool>(2, true)) << s.name;
+    EXPECT_EQ(button->Down(), s.state()) << s.name;
+  }
 }
 
 TEST_F(SettingsWindowTest, OpensAtTheMainWindowAndClosesByItsButtons) {

@@ -9,10 +9,13 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <string>
+#include <vector>
 
 #include "controls/vt_png_button.h"
 #include "controls/vt_pro_mouse_region.h"
 #include "engine/long_effect.h"
+#include "players/players.h"
+#include "players/score_list.h"
 #include "screen/about_window.h"
 #include "screen/help_window.h"
 #include "screen/key_focus.h"
@@ -69,6 +72,37 @@ TEST_F(ScreenTest, TheLevelButtonsShowTheSessionsLevelWhateverTheClick) {
   EXPECT_TRUE(state().BtnLevel2.down);
   EXPECT_TRUE(training->Down());
   EXPECT_FALSE(normal->Down());
+}
+
+// The score list's mode buttons show the list's mode only: a click on the mode shown changes
+// nothing, Online without a connection leaves the list on ALL, and no button ever shows a mode
+// the list is not in, not even for a moment.
+TEST_F(ScreenTest, TheScoreListModeButtonsShowTheListsModeOnly) {
+  const ScoreList& scores = program.players().scores();
+  std::vector<std::string> wrong;
+  std::vector<TVtPngButton*> buttons;  // by tag: Online, ALL, One
+  for (const char* name : {"BtnListOnline", "BtnListALL", "BtnListOne"}) {
+    auto* b = qobject_cast<TVtPngButton*>(window().Control(QString::fromLatin1(name)));
+    ASSERT_NE(b, nullptr) << name;
+    buttons.push_back(b);
+    QObject::connect(b, &TVtPngButton::DownChanged, b, [&wrong, &scores, b, name](bool down) {
+      if (down != (b->Tag() == static_cast<int>(scores.mode())))
+        wrong.push_back(std::string(name) + (down ? " down" : " up"));
+    });
+  }
+  TVtPngButton* shown = buttons[static_cast<int>(scores.mode()) - 1];
+  QSignalSpy shownDowns(shown, &TVtPngButton::DownChanged);
+  QTest::mouseClick(shown, Qt::LeftButton);
+  EXPECT_EQ(shownDowns.count(), 0);
+
+  for (TVtPngButton* clicked : {buttons[0], buttons[2], buttons[1]}) {
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    for (const TVtPngButton* b : buttons)
+      EXPECT_EQ(b->Down(), b->Tag() == static_cast<int>(scores.mode()))
+          << b->objectName().toStdString() << " after " << clicked->objectName().toStdString();
+  }
+  EXPECT_EQ(scores.mode(), ListMode::ALL);
+  EXPECT_TRUE(wrong.empty()) << wrong.front();
 }
 
 struct DragCase {
