@@ -3,11 +3,13 @@
 // `--help` and `--version` answer without opening a window.
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "apps/desktop_platform.h"
 #include "apps/orbelia/command_line.h"
+#include "apps/orbelia/large_page_heap.h"
 #include "screen/app_setup.h"
 #include "screen/control_dump.h"
 #include "screen/main_window.h"
@@ -40,6 +42,7 @@ int DumpControls(orbelia::Program& program, const QString& file, const QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  orbelia::PreferLargePagesForHeap(std::size_t(64) << 20);
   orbelia::MarkStartPhase("program loaded");
   QCoreApplication::setApplicationName(QStringLiteral("orbelia"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(orbelia::kVersion));
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
   options.scoreService = line.scoreService.toStdString();
   orbelia::Program program(options);
   program.Start();
+  QTimer::singleShot(1500, [] { orbelia::ReturnHeapToNormal(); });
   if (!line.dumpFile.isEmpty()) return DumpControls(program, line.dumpFile, line.skin);
   return app.exec();
 }
