@@ -104,7 +104,7 @@ void BonusPanel::BonusBombaClick() {
   }
   s.BombArmed = true;
   s.BonusBomba.down = true;
-  s.BoardCursor = Cursor::crSizeAll;
+  game_.view.BoardCursor = Cursor::crSizeAll;
   for (const Offer& o : kOffers) {
     ButtonState& b = s.*o.button;
     if (s.BonusBomba.Tag >= o.price && !b.enabled) {
@@ -124,7 +124,7 @@ void BonusPanel::UstawBonusBomba() {
   s.ImageBonusBomba.visible = false;
   for (const Offer& o : kOffers)
     if (s.Offers & OfferBit(o)) CloseOffer(s, o);
-  s.BoardCursor = DisarmedBoardCursor(s);
+  game_.view.BoardCursor = DisarmedBoardCursor(s);
   s.BombArmed = false;
   s.BonusBomba.down = false;
 }
@@ -231,7 +231,7 @@ void BonusPanel::BombClick() {
     s.BoardGrid[s.SelectedCell].selected = 1;
   }
   game_.ZmienPunkty(reach * 10);
-  s.BoardCursor = DisarmedBoardCursor(s);
+  game_.view.BoardCursor = DisarmedBoardCursor(s);
 }
 
 }  // namespace orbelia

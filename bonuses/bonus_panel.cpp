@@ -385,7 +385,7 @@ void BonusPanel::Bonus5Click() {
   s.Bonus5.style = ButtonStyle::btFlat;
   s.Bonus5.enabled = false;
   s.LBonus5.visible = true;
-  s.BoardCursor = Cursor::crCross;
+  game_.view.BoardCursor = Cursor::crCross;
 }
 
 void BonusPanel::DeleteBallClick() {
@@ -398,7 +398,7 @@ void BonusPanel::DeleteBallClick() {
   if (s.Bonus5.Tag <= 0) {
     s.DeletionArmed = false;
     s.Bonus5.style = ButtonStyle::btNormal;
-    s.BoardCursor = Cursor::crHandPoint;
+    game_.view.BoardCursor = Cursor::crHandPoint;
     return;
   }
   if (cell.color > 0) {
@@ -415,7 +415,7 @@ void BonusPanel::DeleteBallClick() {
     cell.marked = 1;
     game_.PlaySound("SoundGunShot");
     s.TimerZnik.enabled = true;
-    s.BoardCursor = Cursor::crHandPoint;
+    game_.view.BoardCursor = Cursor::crHandPoint;
   }
   cell.selected = 0;
   if (s.KulkaAnim.visible && s.SelectedCell >= 1 && s.SelectedCell <= kCellCount) {

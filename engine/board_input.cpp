@@ -54,7 +54,7 @@ void Game::SpeedButtonClick() {
 }
 
 void Game::FormKeyPress(char32_t ch) {
-  if (ch == U'f' || ch == U'F') state.ShowFps = !state.ShowFps;
+  if (ch == U'f' || ch == U'F') view.ShowFps = !view.ShowFps;
 }
 
 }  // namespace orbelia

@@ -21,7 +21,7 @@ bool BoardAtRest(const GameState& s) {
 }
 
 bool BoardAnimates(const GameState& s, const GameView& v) {
-  if (s.ShowFps || (!v.FloatingText.text.empty() && v.FloatingText.framesLeft > 0)) return true;
+  if (v.ShowFps || (!v.FloatingText.text.empty() && v.FloatingText.framesLeft > 0)) return true;
   if (v.Refusal.framesLeft > 0 || v.Refusal.hintFramesLeft > 0 || EarnedBonusShowing(v))
     return true;
   for (int i = 1; i <= kCellCount; ++i) {

@@ -38,7 +38,7 @@ bool Game::DXTimerTimer() {
       if (c.targetX > kSpinStep) {
         const int side = static_cast<int>(std::lround(cs * 0.5));
         f.add({SpriteDraw::kRotated, sprite, x + cs / 2, y + cs / 2, side, side,
-               s.FrameCounter * 20});
+               view.FrameCounter * 20});
         c.targetX -= kSpinStep;
       } else {
         const int v = c.vanishSize;
@@ -82,20 +82,20 @@ bool Game::DXTimerTimer() {
     const int side = static_cast<int>(std::lround(cs * 0.9));
     f.add({SpriteDraw::kWave, static_cast<uint8_t>(c.color <= 8 ? c.color : 0),
            (CellColumn(selected) - 1) * cs + kBallInset + shake,
-           (CellRow(selected) - 1) * cs + kBallInset, side, side, s.FrameCounter * 10});
+           (CellRow(selected) - 1) * cs + kBallInset, side, side, view.FrameCounter * 10});
   }
   f.flashCell = refusal.framesLeft > 0 ? refusal.cell : 0;
   f.flashLevel = refusal.framesLeft;
   if (refusal.framesLeft > 0 && --refusal.framesLeft == 0) refusal.cell = 0;
   if (refusal.hintFramesLeft > 0) --refusal.hintFramesLeft;
-  ++s.FrameCounter;
-  f.showFps = s.ShowFps != 0;
+  ++view.FrameCounter;
+  f.showFps = view.ShowFps != 0;
   f.cursorCell = view.KeyCursor.visible ? CellIndex(view.KeyCursor.col, view.KeyCursor.row) : 0;
 
   FloatingTextState& t = view.FloatingText;
   if (!t.text.empty() && t.framesLeft > 0) {
     --t.framesLeft;
-    if (s.FrameRate < 10) {
+    if (view.FrameRate < 10) {
       t.framesLeft = 0;
     } else {
       t.size += t.size / 10;
@@ -107,7 +107,7 @@ bool Game::DXTimerTimer() {
     }
     if (t.framesLeft <= 0) t.gameEnd = false;
   }
-  AgeEarnedBonus(view, s.FrameRate, f);
+  AgeEarnedBonus(view, view.FrameRate, f);
   effects_.PresentFrame();
   return travelled;
 }

@@ -71,9 +71,6 @@ struct GameState {
 
   int32_t LastScore = 0;
   int32_t CellSize = 56;
-  int32_t FrameCounter = 0;
-  uint8_t ShowFps = 0;
-  int32_t FrameRate = 50;  // measured by the window layer; read by the floating texts
   Point ClickedCell;
 
   // Timers of the main window.
@@ -116,7 +113,6 @@ struct GameState {
   int32_t ChanceLevel = 1;     // the random bonus's odds: 1 "?", 2 "??", 3 "???"
 
   UndoSnapshot Cofnij;  // the one-step undo ("take back")
-  Cursor BoardCursor = Cursor::crHandPoint;
 
   // Settings the rules read.
   int32_t SliderBallSpeed = 7;       // 0..10

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "engine/controls_state.h"
+
 namespace orbelia {
 
 // A text that grows and fades over the board: the points of a strike, the end of a game, the
@@ -68,6 +70,15 @@ struct GameView {
   GameOverCard GameOver;
   RefusalState Refusal;
   EarnedBonusState EarnedBonus;
+  // The mouse cursor over the board: the armed bomb's and the armed eraser's own, else the hand.
+  // The bonuses set it as they arm and disarm; which click the board takes is their state's.
+  Cursor BoardCursor = Cursor::crHandPoint;
+
+  // The frame loop's own: the frames drawn (waves and spins turn with them), the rate the window
+  // layer measures (below 10 frames/s the floating texts are skipped) and whether it is shown.
+  int32_t FrameCounter = 0;
+  uint8_t ShowFps = 0;
+  int32_t FrameRate = 50;
 };
 
 }  // namespace orbelia

@@ -152,7 +152,7 @@ void TForm1::Refresh() {
   for (const auto& [button, down] : levels)
     if (button->Down() != down) button->SetDown(down);
 
-  const Qt::CursorShape cursor = CursorShape(s.BoardCursor);
+  const Qt::CursorShape cursor = CursorShape(game_.view.BoardCursor);
   if (dxdraw_->cursor().shape() != cursor) dxdraw_->setCursor(cursor);
 
   bonusView_->Sync();
@@ -188,7 +188,7 @@ void TForm1::PresentFrame() {
   clock_->CountFrame();
   session_.ReportFrameRate(clock_->FrameRate());
   clock_->WaitForRefresh();
-  const bool painted = dxdraw_->Present(game_.lastFrame(), game_.state.FrameRate);
+  const bool painted = dxdraw_->Present(game_.lastFrame(), game_.view.FrameRate);
   clock_->MarkShown();
   if (painted && FullScreen())
     fullScreen_->RepaintNow(dxdraw_->LastDamage().boundingRect().translated(dxdraw_->pos()));

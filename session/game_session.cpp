@@ -78,7 +78,7 @@ void GameSession::BallSetChanged() {
 }
 
 void GameSession::ReportFrameRate(int framesPerSecond) {
-  if (framesPerSecond >= 0) game_.state.FrameRate = framesPerSecond;
+  if (framesPerSecond >= 0) game_.view.FrameRate = framesPerSecond;
 }
 
 void GameSession::SetFrameLoopRunning(bool running) {

@@ -55,7 +55,7 @@ void AddBonusCommands(ScriptRunner& runner) {
     bonuses["TimerTrening"] = TimerJson(s.TimerTrening);
     j["bonuses"] = bonuses;
     j["bombColor"] = s.BBWybKolor.Tag;
-    j["boardCursor"] = CursorName(s.BoardCursor);
+    j["boardCursor"] = CursorName(game.view.BoardCursor);
     j["undo"] = std::vector<int>(s.Cofnij.bytes.begin() + 1, s.Cofnij.bytes.end());
     j["undoScore"] = s.Cofnij.score;
     std::string marked(kCellCount, '0');

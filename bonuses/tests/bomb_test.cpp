@@ -37,7 +37,7 @@ TEST_F(BombTest, Reach) {
     EXPECT_EQ(game.state.BonusBomba.Tag, c.counter - c.steps);
     EXPECT_EQ(game.state.BonusBomba.enabled, c.counter != c.steps);
     EXPECT_EQ(game.state.score(), 10 * c.steps);
-    EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+    EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
     ASSERT_TRUE(Settle(game));
   }
 }
@@ -87,7 +87,7 @@ TEST_F(BombTest, OffersAndPurchases) {
   EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crSizeAll);
   EXPECT_EQ(game.state.Bonus3.cursor, Cursor::crHandPoint);
   EXPECT_EQ(game.state.Bonus9.cursor, Cursor::crSizeAll);
-  EXPECT_EQ(game.state.BoardCursor, Cursor::crSizeAll);
+  EXPECT_EQ(game.view.BoardCursor, Cursor::crSizeAll);
 
   panel.Bonus9Click();  // buys the undo
   EXPECT_EQ(game.state.BonusBomba.Tag, 0);
@@ -96,7 +96,7 @@ TEST_F(BombTest, OffersAndPurchases) {
   EXPECT_EQ(Held(), "39");
   EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crHandPoint);
   EXPECT_EQ(game.state.Bonus9.cursor, Cursor::crHandPoint);
-  EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
 }
 
 TEST_F(BombTest, OfferThresholds) {
@@ -178,7 +178,7 @@ TEST_F(BombTest, NoBallToAimAtRefusesToArm) {
   EXPECT_FALSE(game.state.BonusBomba.down);
   EXPECT_EQ(game.state.BonusBomba.Tag, 5);
   EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
-  EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
 }
 
 // An armed bomb belongs to the game and the move it was armed in. A new game (on any level) and
@@ -214,7 +214,7 @@ TEST_F(BombTest, ANewGameOrAnUndoDisarmsTheBomb) {
     EXPECT_FALSE(s.BonusBomba.down);
     EXPECT_EQ(s.Offers, 0);
     EXPECT_FALSE(s.ImageBonusBomba.visible);
-    EXPECT_EQ(s.BoardCursor, Cursor::crHandPoint);
+    EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
     for (const ButtonState* b : {&s.Bonus2, &s.Bonus3}) {
       EXPECT_FALSE(b->enabled);
       EXPECT_EQ(b->cursor, Cursor::crHandPoint);

@@ -141,7 +141,7 @@ TEST_F(TimedBonusTest, DeletionBonus) {
     SCOPED_TRACE(deletion);
     panel.Bonus5Click();
     EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btFlat);
-    EXPECT_EQ(game.state.BoardCursor, Cursor::crCross);
+    EXPECT_EQ(game.view.BoardCursor, Cursor::crCross);
     Click(5, 5);  // empty: still armed
     EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btFlat);
     Click(deletion, 1);
@@ -204,10 +204,10 @@ TEST_F(TimedBonusTest, TheArmedEraserKeepsItsCursorThroughANewGameAndAnUndo) {
     game.state.Bonus5.enabled = true;
     game.state.Bonus5.Tag = 3;
     panel.Bonus5Click();
-    ASSERT_EQ(game.state.BoardCursor, Cursor::crCross);
+    ASSERT_EQ(game.view.BoardCursor, Cursor::crCross);
     end();
     EXPECT_TRUE(game.state.DeletionArmed);
-    EXPECT_EQ(game.state.BoardCursor, Cursor::crCross);
+    EXPECT_EQ(game.view.BoardCursor, Cursor::crCross);
     game.state.DeletionArmed = false;
   }
 }
@@ -224,7 +224,7 @@ TEST_F(TimedBonusTest, EraserArmedAcrossANewGameDeletesNothing) {
   EXPECT_EQ(game.state.Bonus5.Tag, 0);
   EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btNormal);
   EXPECT_EQ(game.state.BoardGrid[ball].marked, 0);
-  EXPECT_EQ(game.state.BoardCursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
 }
 
 }  // namespace

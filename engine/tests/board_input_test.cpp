@@ -124,11 +124,11 @@ TEST_F(BoardInputTest, ArmedBonusesTakeTheClick) {
 
 TEST_F(BoardInputTest, FKeyTogglesTheFrameRate) {
   game.FormKeyPress(U'f');
-  EXPECT_EQ(game.state.ShowFps, 1);
+  EXPECT_EQ(game.view.ShowFps, 1);
   game.FormKeyPress(U'F');
-  EXPECT_EQ(game.state.ShowFps, 0);
+  EXPECT_EQ(game.view.ShowFps, 0);
   game.FormKeyPress(U'g');
-  EXPECT_EQ(game.state.ShowFps, 0);
+  EXPECT_EQ(game.view.ShowFps, 0);
 }
 
 }  // namespace

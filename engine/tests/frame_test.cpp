@@ -59,7 +59,7 @@ TEST_F(FrameTest, FloatingTextGrowsByATenthAndCanBeDropped) {
   EXPECT_EQ(sizes, (std::vector<int>{16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 33, 36, 39, 42, 46}));
 
   game.view.FloatingText = {"RESTART", 50, 10, 100, 100};
-  game.state.FrameRate = 9;
+  game.view.FrameRate = 9;
   game.DXTimerTimer();
   EXPECT_TRUE(game.lastFrame().text.empty());
   EXPECT_EQ(game.view.FloatingText.framesLeft, 0);

@@ -153,7 +153,7 @@ TEST_F(ScreenTest, TheGameOverCardTakesTheFirstClickOrKeyAndNothingElse) {
   window().activateWindow();
   QTest::keyClick(window().windowHandle(), Qt::Key_F);
   EXPECT_FALSE(card->isVisible());
-  EXPECT_EQ(state().ShowFps, 0);
+  EXPECT_EQ(view().ShowFps, 0);
 }
 
 // A refused target says why in the line under the board, in the skin's language, and the
@@ -201,11 +201,11 @@ class FrameRateKey : public ScreenTest, public ::testing::WithParamInterface<Key
 TEST_P(FrameRateKey, OnlyFTogglesTheFrameRate) {
   ShowWithBoard();
   window().activateWindow();
-  ASSERT_EQ(state().ShowFps, 0);
+  ASSERT_EQ(view().ShowFps, 0);
   QTest::keyClick(window().windowHandle(), GetParam().key, GetParam().modifiers);
-  EXPECT_EQ(state().ShowFps, GetParam().toggles ? 1 : 0);
+  EXPECT_EQ(view().ShowFps, GetParam().toggles ? 1 : 0);
   QTest::keyClick(window().windowHandle(), GetParam().key, GetParam().modifiers);
-  EXPECT_EQ(state().ShowFps, 0);
+  EXPECT_EQ(view().ShowFps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FrameRateKey,

@@ -32,9 +32,9 @@ TEST_F(FrameSkip, IdleBoardIsPaintedOnceThenSkipped) {
   EXPECT_EQ(PaintedOf(5), 0);
   // The skipped frames left the right picture: the same as a fresh paint of the same frame.
   const QImage shown = board().BackBuffer();
-  state().ShowFps = 1;
+  view().ShowFps = 1;
   game().DXTimerTimer();
-  state().ShowFps = 0;
+  view().ShowFps = 0;
   game().DXTimerTimer();
   EXPECT_EQ(board().BackBuffer(), shown);
 }
@@ -65,7 +65,7 @@ TEST_F(FrameSkip, EarnedBonusNamesArePaintedWhileTheyLastThenErased) {
 
 TEST_F(FrameSkip, FrameRateTextIsPaintedEveryFrame) {
   PaintedOf(1);
-  state().ShowFps = 1;
+  view().ShowFps = 1;
   EXPECT_EQ(PaintedOf(3), 3);
 }
 

@@ -292,11 +292,11 @@ TEST_F(PlayOnXvfb, AnEarnedBonusGlowsAndIsNamedAndTheHelpTellsHowToEarnIt) {
 TEST_F(PlayOnXvfb, KeyFShowsTheFrameRate) {
   window().activateWindow();
   x.Type('f');
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().ShowFps == 1; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view().ShowFps == 1; }, 3000));
   QTest::qWait(1200);  // a measured rate to show
   Grab(window()).save(ScreenshotPath(QStringLiteral("main_window_fps.png")));
   x.Type('F');
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().ShowFps == 0; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view().ShowFps == 0; }, 3000));
 }
 
 TEST_F(PlayOnXvfb, AboutWindowShowsOverTheMainWindow) {

@@ -376,7 +376,7 @@ TEST_F(SessionTest, TheGameOverCardTakesTheFirstClickOrKeyOnly) {
   fillTheBoard();
   EXPECT_TRUE(session.Key(U'f'));
   EXPECT_FALSE(session.view().GameOver.visible);
-  EXPECT_EQ(s.ShowFps, 0);
+  EXPECT_EQ(session.view().ShowFps, 0);
 
   fillTheBoard();
   EXPECT_TRUE(session.MoveKeyCursor(1, 0));
@@ -473,9 +473,9 @@ TEST_F(SessionTest, TheLastScoreIsHeldWithinTheScoresRange) {
 // whole window with every frame.
 TEST_F(SessionTest, DisplayReportsReachTheRulesWithoutTellingViews) {
   session.ReportFrameRate(37);
-  EXPECT_EQ(session.state().FrameRate, 37);
+  EXPECT_EQ(session.view().FrameRate, 37);
   session.ReportFrameRate(-1);
-  EXPECT_EQ(session.state().FrameRate, 37) << "none measured yet keeps the last rate";
+  EXPECT_EQ(session.view().FrameRate, 37) << "none measured yet keeps the last rate";
   session.SetCellSize(40);
   EXPECT_EQ(session.state().CellSize, 40);
   session.SetFrameLoopRunning(true);

@@ -15,36 +15,41 @@ struct ClickCase {
   int award;  // ball count handed to the award rule first
   const char* button;
   const char* pressSound;  // nullptr: the press plays nothing
-  std::function<bool(const GameState&)> after;
+  std::function<bool(const GameState&, const GameView&)> after;
   const char* expectation;
 };
 
 TEST_F(InputTest, AClickOnAHeldBonusSoundsOnPressAndRunsItsRule) {
   const ClickCase cases[] = {
-      {7, "Bonus2", "SoundClickBonus", [](const GameState& s) { return !s.Bonus2.enabled; },
+      {7, "Bonus2", "SoundClickBonus",
+       [](const GameState& s, const GameView&) { return !s.Bonus2.enabled; },
        "colours changed and spent"},
       {8, "Bonus3", "SoundClickBonus",
-       [](const GameState& s) { return !s.Bonus3.enabled && s.Bonus3.Tag == 99; },
+       [](const GameState& s, const GameView&) { return !s.Bonus3.enabled && s.Bonus3.Tag == 99; },
        "two moves in use"},
-      {9, "Bonus9", "SoundClickBonus", [](const GameState& s) { return !s.Bonus9.enabled; },
-       "undone and spent"},
+      {9, "Bonus9", "SoundClickBonus",
+       [](const GameState& s, const GameView&) { return !s.Bonus9.enabled; }, "undone and spent"},
       {10, "Bonus7", "SoundClickBonus",
-       [](const GameState& s) { return !s.Bonus7.enabled && !s.ImageBonus7.visible; },
+       [](const GameState& s, const GameView&) {
+         return !s.Bonus7.enabled && !s.ImageBonus7.visible;
+       },
        "colour removed"},
       {11, "Bonus5", "SoundClickBonus",
-       [](const GameState& s) {
-         return s.Bonus5.style == ButtonStyle::btFlat && s.BoardCursor == Cursor::crCross;
+       [](const GameState& s, const GameView& v) {
+         return s.Bonus5.style == ButtonStyle::btFlat && v.BoardCursor == Cursor::crCross;
        },
        "deletion armed"},
-      {6, "Bonus1", "SoundClickBonus", [](const GameState&) { return true; }, "drawn"},
+      {6, "Bonus1", "SoundClickBonus", [](const GameState&, const GameView&) { return true; },
+       "drawn"},
       {19, "SuperBonus", "SoundBonus",
-       [](const GameState& s) {
+       [](const GameState& s, const GameView&) {
          return !s.SuperBonus.enabled && s.Bonus2.enabled && s.Bonus8.enabled &&
                 s.BonusBomba.Tag == 9;
        },
        "every bonus given"},
       // Not on offer: a timed bonus ignores clicks and its press makes no sound.
-      {12, "Bonus4", nullptr, [](const GameState& s) { return s.Bonus4.enabled; }, "still runs"},
+      {12, "Bonus4", nullptr, [](const GameState& s, const GameView&) { return s.Bonus4.enabled; },
+       "still runs"},
   };
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(c.button);
@@ -64,7 +69,7 @@ TEST_F(InputTest, AClickOnAHeldBonusSoundsOnPressAndRunsItsRule) {
     } else {
       EXPECT_TRUE(pressSounds.empty());
     }
-    EXPECT_TRUE(c.after(game.state)) << c.expectation;
+    EXPECT_TRUE(c.after(game.state, game.view)) << c.expectation;
     EXPECT_EQ(changes, 1);
     // The view has shown the outcome itself.
     ExpectButtonsShowState();
@@ -93,7 +98,7 @@ TEST_F(InputTest, TheBombArmsOnAClickAndStaysDownWhenClickedAgain) {
   EXPECT_TRUE(game.state.BonusBomba.down);
   EXPECT_TRUE(Button("BonusBomba")->Down());
   EXPECT_FALSE(Label("ImageBonusBomba")->isHidden());
-  EXPECT_EQ(game.state.BoardCursor, Cursor::crSizeAll);
+  EXPECT_EQ(game.view.BoardCursor, Cursor::crSizeAll);
   EXPECT_EQ(effects.sounds, std::vector<std::string>{"SoundClickBonus"});
   EXPECT_EQ(changes, 1);
 
