@@ -17,6 +17,7 @@
 #include "players/country_list.h"
 #include "players/player_roster.h"
 #include "players/window/country_flags.h"
+#include "players/window/flag_icon.h"
 #include "players/window/photo_store.h"
 #include "skins/control_builder.h"
 #include "skins/window_tables.h"
@@ -83,13 +84,12 @@ TFormUser::~TFormUser() {
 }
 
 void TFormUser::FillCountries() {
-  const std::vector<QImage> flags = FlagList();
   country_->setIconSize(QSize(kFlagWidth, kFlagHeight));
   country_->setMaxVisibleItems(16);
   const auto countries = CountryList();
   for (size_t i = 0; i < countries.size(); ++i) {
     const std::string_view name = countries[i].name;
-    country_->addItem(QIcon(QPixmap::fromImage(flags[i])),
+    country_->addItem(LazyFlagIcon(countries[i].code),
                       QString::fromUtf8(name.data(), qsizetype(name.size())));
   }
 }

@@ -2,12 +2,15 @@
 // in any letter case, with a fallback for codes the list or the flag set does not have.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <set>
 #include <string>
 
 #include "players/country_list.h"
 #include "players/window/country_flags.h"
+#include "players/window/flag_icon.h"
 
 namespace orbelia {
 namespace {
@@ -68,6 +71,23 @@ TEST(CountryFlags, UnknownCodesGiveTheFirstCountrysFlag) {
   ASSERT_FALSE(IsGrey(aruba));
   for (const char* code : {"XX", "", "P", "POL", "pl ", "??", "england"})
     EXPECT_EQ(FlagPicture(code), aruba) << '"' << code << '"';
+}
+
+// The country list reads a flag only when it draws it; what it draws is the flag an icon made
+// from the picture at once would show, for every country the code finds, in every mode.
+TEST(CountryFlags, AFlagReadOnFirstUseLooksAsOneReadAtOnce) {
+  for (const char* code : {"AW", "PL", "pl", "ZW", "AQ", "XX"}) {
+    SCOPED_TRACE(code);
+    const QIcon now(QPixmap::fromImage(FlagPicture(code)));
+    const QIcon later = LazyFlagIcon(code);
+    EXPECT_FALSE(later.isNull());
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
+      for (const QSize size : {QSize(kFlagWidth, kFlagHeight), QSize(9, 6), QSize(40, 40)}) {
+        EXPECT_EQ(later.actualSize(size, mode), now.actualSize(size, mode));
+        EXPECT_EQ(later.pixmap(size, mode).toImage(), now.pixmap(size, mode).toImage());
+      }
+    }
+  }
 }
 
 }  // namespace
