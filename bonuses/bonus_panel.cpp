@@ -32,7 +32,7 @@ std::string BonusPanel::FourBallCaption(int t) {
 }
 
 int BonusPanel::VanishSize() const {
-  return static_cast<int>(std::lround(game_.state.CellSize * 0.9));
+  return static_cast<int>(std::lround(game_.view.CellSize * 0.9));
 }
 
 void BonusPanel::AwardBonus(uint8_t n) {

@@ -36,7 +36,6 @@ std::string BonusPanel::EarnedName(std::string_view button) const {
 }
 
 void BonusPanel::ShowEarned(const std::vector<std::string_view>& buttons) {
-  GameState& s = game_.state;
   EarnedBonusState& e = game_.view.EarnedBonus;
   std::string lines;
   for (std::string_view button : buttons) {
@@ -50,9 +49,9 @@ void BonusPanel::ShowEarned(const std::vector<std::string_view>& buttons) {
   const int count = static_cast<int>(std::count(lines.begin(), lines.end(), '\n')) + 1;
   // Beside the points, which line detection has just put at the strike: below them, or above
   // them near the board's foot. A line is about 1.6 times the text size in pixels high.
-  const int board = 9 * s.CellSize + 2 * kBoardMargin;
+  const int board = game_.view.BoardSide();
   const int half = count * kTextSize * 8 / 10;
-  const int gap = s.CellSize * 3 / 4;
+  const int gap = game_.view.CellSize * 3 / 4;
   const int below = game_.view.FloatingText.centerY + gap + half;
   e.text.text = lines;
   e.text.size = kTextSize;

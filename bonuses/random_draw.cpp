@@ -43,8 +43,8 @@ void BonusPanel::BonusLosowy() {
   text.text.clear();
   text.size = 10;
   text.framesLeft = 50;
-  text.centerX = (9 * s.CellSize + 2 * kBoardMargin) / 2;
-  text.centerY = (9 * s.CellSize + 2 * kBoardMargin) / 2;
+  text.centerX = game_.view.BoardSide() / 2;
+  text.centerY = game_.view.BoardSide() / 2;
 
   auto points = [&](const std::string& shown, int d) {
     text.text = shown;

@@ -5,10 +5,10 @@ namespace orbelia {
 
 void Game::DXDrawMouseUp(int x, int y) {
   // The clicked cell is the running effect's (the blast reads it); a release waits like a click.
-  if (state.CellSize <= 0 || InLongEffect()) return;
+  if (view.CellSize <= 0 || InLongEffect()) return;
   // Truncating division: the left and top margins belong to the first column and row.
-  const int col = (x - kBoardMargin) / state.CellSize + 1;
-  const int row = (y - kBoardMargin) / state.CellSize + 1;
+  const int col = (x - kBoardMargin) / view.CellSize + 1;
+  const int row = (y - kBoardMargin) / view.CellSize + 1;
   // A release dragged off the left or top edge lands left of column 1: not a cell either.
   if (col > kBoardSide || row > kBoardSide || col < 1 || row < 1) return;
   state.ClickedCell = {static_cast<uint8_t>(col), static_cast<uint8_t>(row)};

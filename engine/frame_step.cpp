@@ -22,7 +22,7 @@ bool Game::DXTimerTimer() {
   f.text.clear();
   f.bonusText.clear();
   frameChangedGame_ = false;
-  const int cs = s.CellSize;
+  const int cs = view.CellSize;
 
   int selected = 0;
   for (int i = 1; i <= kCellCount; ++i)

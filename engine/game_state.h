@@ -70,7 +70,6 @@ struct GameState {
   uint16_t RouteCount = 1;  // next free Route entry
 
   int32_t LastScore = 0;
-  int32_t CellSize = 56;
   Point ClickedCell;
 
   // Timers of the main window.

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/board.h"
 #include "engine/controls_state.h"
 
 namespace orbelia {
@@ -79,6 +80,16 @@ struct GameView {
   int32_t FrameCounter = 0;
   uint8_t ShowFps = 0;
   int32_t FrameRate = 50;
+
+  // The board cell's side in pixels, as the window lays out its skin's board frame. Whatever is
+  // placed on the board surface is measured in it: the frame, the board's clicks, the floating
+  // texts, travelling and vanishing balls. No rule decides by it.
+  int32_t CellSize = 56;
+  // The board surface's side in pixels, margins included; its middle is where the end of a game
+  // and the random draw show.
+  int BoardSide() const { return 9 * CellSize + 2 * kBoardMargin; }
+  // The middle of column or row `line` (1..9), in board-surface pixels.
+  int CellMiddle(int line) const { return (line - 1) * CellSize + CellSize / 2 + kBoardMargin; }
 };
 
 }  // namespace orbelia

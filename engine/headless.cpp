@@ -13,8 +13,8 @@ bool SetBoard(Game& game, std::string_view cells) {
   for (int i = 1; i <= kCellCount; ++i) {
     BoardCell c;
     c.color = cells[i - 1] - '0';
-    c.posX = (CellColumn(i) - 1) * s.CellSize + kBallInset;
-    c.posY = (CellRow(i) - 1) * s.CellSize + kBallInset;
+    c.posX = (CellColumn(i) - 1) * game.view.CellSize + kBallInset;
+    c.posY = (CellRow(i) - 1) * game.view.CellSize + kBallInset;
     s.BoardGrid[i] = c;
   }
   s.KulkaAnim.visible = false;

@@ -65,8 +65,8 @@ uint8_t Game::Trafiony(int col, int row, int color) {
     view.FloatingText.text = std::to_string(2 * m);
     view.FloatingText.size = 15;
     view.FloatingText.framesLeft = 15;
-    view.FloatingText.centerX = (col - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
-    view.FloatingText.centerY = (row - 1) * s.CellSize + s.CellSize / 2 + kBoardMargin;
+    view.FloatingText.centerX = view.CellMiddle(col);
+    view.FloatingText.centerY = view.CellMiddle(row);
     scores_->Kursor_Na_Wynik();
   }
   if (s.ColorCount > 3) bonusRules_->AwardBonus(static_cast<uint8_t>(std::min(n, 255)));
@@ -83,7 +83,7 @@ void Game::TimerZnikTimer() {
   GameState& s = state;
   s.TimerZnik.enabled = false;
   PlaySound("SoundZnik");
-  const int size = static_cast<int>(std::lround(s.CellSize * 0.9));
+  const int size = static_cast<int>(std::lround(view.CellSize * 0.9));
   for (int i = 1; i <= kCellCount; ++i) {
     if (s.BoardGrid[i].marked) {
       s.BoardGrid[i].targetX = 0;

@@ -25,8 +25,8 @@ void Game::Restart() {
   view.FloatingText.text = "RESTART";
   view.FloatingText.framesLeft = 50;
   view.FloatingText.size = 10;
-  view.FloatingText.centerX = (9 * s.CellSize + 2 * kBoardMargin) / 2;
-  view.FloatingText.centerY = (9 * s.CellSize + 2 * kBoardMargin) / 2;
+  view.FloatingText.centerX = view.BoardSide() / 2;
+  view.FloatingText.centerY = view.BoardSide() / 2;
   view.FloatingText.gameEnd = true;
   const int32_t finalScore = s.score();
 

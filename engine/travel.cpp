@@ -9,12 +9,12 @@ void Game::kulka_do(uint8_t col, uint8_t row) {
   GameState& s = state;
   s.TimerRuch.enabled = false;
   BoardCell& from = s.cell(s.AnimPos.col, s.AnimPos.row);
-  from.targetX = (col - 1) * s.CellSize + kBallInset;
-  from.targetY = (row - 1) * s.CellSize + kBallInset;
+  from.targetX = (col - 1) * view.CellSize + kBallInset;
+  from.targetY = (row - 1) * view.CellSize + kBallInset;
   from.stepX = 0;
   from.stepY = 0;
   const int speed = std::clamp(s.SliderBallSpeed, 0, 10);
-  const int step = s.CellSize / (12 - speed);
+  const int step = view.CellSize / (12 - speed);
   if (col > s.AnimPos.col) {
     from.stepX = step;
   } else if (col < s.AnimPos.col) {

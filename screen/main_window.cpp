@@ -230,7 +230,7 @@ void TForm1::ZrobPlansze(bool margin) {
 
 void TForm1::DXDrawInitialize() {
   BoardArt art;
-  art.cellSize = game_.state.CellSize;
+  art.cellSize = game_.view.CellSize;
   art.lookFamily = c_.Punkty->font().family();
   art.background =
       ComposeBoardBackground(Background(), skin_.Frame(), skin_.CellTile(), art.cellSize);

@@ -86,7 +86,7 @@ void GameSession::SetFrameLoopRunning(bool running) {
 }
 
 void GameSession::SetCellSize(int pixels) {
-  game_.state.CellSize = pixels;
+  game_.view.CellSize = pixels;
 }
 
 void GameSession::StartUpForWindow() {

@@ -28,7 +28,7 @@ int DumpControls(orbelia::Program& program, const QString& file, const QString& 
   }
   dump =
       orbelia::DumpControls(program.mainWindow(), program.playerWindow(), program.settingsWindow(),
-                            program.messages(), program.game().state.CellSize);
+                            program.messages(), program.game().view.CellSize);
   if (!error.isEmpty()) dump["error"] = error.toStdString();
   QFile out(file);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

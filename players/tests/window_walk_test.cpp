@@ -44,7 +44,7 @@ struct Windows : public PlayerScreen {
     GameState& s = session.game().state;
     if (s.BoardReady != 1) return false;
     if (!SetBoard(session.game(), std::string(40, '0') + "3" + std::string(40, '0'))) return false;
-    const int middle = kBoardMargin + 4 * s.CellSize + s.CellSize / 2;
+    const int middle = session.view().CellMiddle(5);
     session.ReleaseOnBoard(middle, middle);
     return s.KulkaAnim.visible && s.KulkaAnim.Tag == CellIndex(5, 5);
   }

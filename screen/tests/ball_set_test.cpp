@@ -58,7 +58,7 @@ class BallSetChoice : public ScreenTest {
   // The board's picture at the middle of the ball in the top-left cell, after a frame.
   QColor TopLeftBallShown() {
     game().DXTimerTimer();
-    const int middle = kBoardMargin + 4 + (state().CellSize - 6) / 2;
+    const int middle = kBoardMargin + 4 + (view().CellSize - 6) / 2;
     return board().BackBuffer().pixelColor(middle, middle);
   }
   TVtPngButton* Announced(int slot) {

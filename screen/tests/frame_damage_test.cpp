@@ -138,7 +138,7 @@ TEST_F(ScreenTest, StruckLineLeavesCleanCells) {
   QTest::qWait(50);
   const QImage shown = board().BackBuffer();
   const QImage& art = board().Art().background;
-  const int cs = state().CellSize;
+  const int cs = view().CellSize;
   for (int col = 1; col <= 5; ++col) {
     SCOPED_TRACE(col);
     const QRect cell(kBoardMargin + (col - 1) * cs, kBoardMargin + 4 * cs, cs, cs);
@@ -157,7 +157,7 @@ TEST_F(ScreenTest, OneWavingBallRepaintsOnlyItsCell) {
   ASSERT_TRUE(state().KulkaAnim.visible);
   game().DXTimerTimer();
   game().DXTimerTimer();
-  const int cs = state().CellSize;
+  const int cs = view().CellSize;
   const QRect damage = board().LastDamage().boundingRect();
   EXPECT_LE(damage.width(), cs + 8);
   EXPECT_LE(damage.height(), cs + 8);

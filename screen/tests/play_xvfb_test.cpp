@@ -73,7 +73,7 @@ class PlayOnXvfb : public ::testing::Test {
   TForm1& window() { return program.mainWindow(); }
   BoardSurface& board() { return window().DXDraw(); }
   QPoint CellOnScreen(int col, int row) {
-    const int cs = state().CellSize;
+    const int cs = view().CellSize;
     return board().mapToGlobal(
         QPoint(kBoardMargin + (col - 1) * cs + cs / 2, kBoardMargin + (row - 1) * cs + cs / 2));
   }

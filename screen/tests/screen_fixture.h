@@ -84,7 +84,7 @@ class ScreenTest : public ::testing::Test {
   }
   // The middle of a cell in surface pixels.
   QPoint CellCentre(int col, int row) {
-    const int cs = state().CellSize;
+    const int cs = view().CellSize;
     return {kBoardMargin + (col - 1) * cs + cs / 2, kBoardMargin + (row - 1) * cs + cs / 2};
   }
 

@@ -40,7 +40,7 @@ struct RunningProgram {
   nlohmann::json Dump() {
     nlohmann::json d =
         DumpControls(program.mainWindow(), program.playerWindow(), program.settingsWindow(),
-                     program.messages(), program.game().state.CellSize);
+                     program.messages(), program.game().view.CellSize);
     // A skin's texts that go on over lines come back joined by CR LF; the tables write "\n".
     for (auto& [window, controls] : d["windows"].items())
       for (auto& [name, control] : controls.items()) {

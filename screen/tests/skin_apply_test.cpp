@@ -70,7 +70,7 @@ class SkinApplyTest : public ::testing::Test {
   QString Apply(const char* name) { return program->ApplySkin(program->SkinIndexOf(name)); }
   nlohmann::json Dump() {
     return DumpControls(program->mainWindow(), program->playerWindow(), program->settingsWindow(),
-                        program->messages(), program->game().state.CellSize);
+                        program->messages(), program->game().view.CellSize);
   }
 
   QTemporaryDir dir;

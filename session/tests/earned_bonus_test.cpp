@@ -83,7 +83,7 @@ TEST_F(EarnedBonusTest, TheNamesFloatBesideThePointsInsideTheBoard) {
   const FloatingTextState& names = v().EarnedBonus.text;
   EXPECT_EQ(names.centerX, points.centerX);
   EXPECT_GT(names.centerY, points.centerY) << "below the points, away from the board's foot";
-  EXPECT_LT(names.centerY - points.centerY, 2 * s().CellSize);
+  EXPECT_LT(names.centerY - points.centerY, 2 * session.view().CellSize);
 }
 
 TEST_F(EarnedBonusTest, GlowAndNamesFadeAfterTheirFramesAndStopTheAnimation) {

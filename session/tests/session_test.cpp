@@ -186,7 +186,7 @@ TEST_F(SessionTest, ABlastLeftAloneScoresItsReach) {
 TEST_F(SessionTest, InputWaitsForTheBlastByEveryWayIn) {
   GameState& s = session.game().state;
   // Cell (6, 1), beside the selected ball, as a click and as a release at its pixels.
-  const int x = 5 * s.CellSize + kBoardMargin + 1, y = kBoardMargin + 1;
+  const int x = 5 * session.view().CellSize + kBoardMargin + 1, y = kBoardMargin + 1;
   struct Case {
     const char* name;
     std::function<bool()> click;  // false when refused
@@ -477,7 +477,7 @@ TEST_F(SessionTest, DisplayReportsReachTheRulesWithoutTellingViews) {
   session.ReportFrameRate(-1);
   EXPECT_EQ(session.view().FrameRate, 37) << "none measured yet keeps the last rate";
   session.SetCellSize(40);
-  EXPECT_EQ(session.state().CellSize, 40);
+  EXPECT_EQ(session.view().CellSize, 40);
   session.SetFrameLoopRunning(true);
   EXPECT_TRUE(session.state().DXTimer.enabled);
   session.SetFrameLoopRunning(false);
