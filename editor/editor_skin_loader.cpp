@@ -7,8 +7,8 @@
 
 #include "editor/board_bevel.h"
 #include "editor/board_fit.h"
-#include "editor/control_facades.h"
 #include "editor/design_panels.h"
+#include "editor/skin_picture_mark.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/apply/skin_pass.h"
 #include "skins/skin_file.h"

@@ -12,8 +12,8 @@
 #include "controls/vt_png_button.h"
 #include "editor/board_bevel.h"
 #include "editor/board_fit.h"
-#include "editor/control_facades.h"
 #include "editor/design_panels.h"
+#include "editor/skin_picture_mark.h"
 #include "skins/apply/widget_skin_values.h"
 #include "skins/table_skin.h"
 

@@ -1,5 +1,6 @@
-// Which properties the inspector lists: those a skin can carry or that place and dress a control;
-// the rest (events, cursors, parent switches) would only confuse a skin author. Plain C++.
+// Which properties the inspector lists: every key a skin can carry, under its own name, and those
+// that place and dress a control; the rest (events, cursors, parent switches) would only confuse
+// a skin author. Plain C++.
 #pragma once
 
 #include <string_view>

@@ -2,49 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
-#include <QMetaProperty>
 #include <QToolButton>
 
 namespace orbelia::editor {
 
 namespace {
 
-enum Role { kObject = Qt::UserRole, kName, kPath, kFlags };
-
-QObject* ObjectOf(const QTreeWidgetItem* item) {
-  return item->data(0, kObject).value<QObject*>();
-}
-
-QString ClassInfo(const QMetaObject* meta, const char* name, const char* fallback) {
-  const int index = meta->indexOfClassInfo(name);
-  return QString::fromLatin1(index >= 0 ? meta->classInfo(index).value() : fallback);
-}
-
-// The text an item shows: the value, or the class name in parentheses for a picture or an
-// object.
-QString DisplayOf(QObject* object, const QMetaProperty& property) {
-  const QVariant value = property.read(object);
-  switch (property.metaType().id()) {
-    case QMetaType::Bool:
-      return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QImage:
-      return "(" + ClassInfo(object->metaObject(), property.name(), "TPicture") + ")";
-    case QMetaType::QObjectStar: {
-      QObject* child = value.value<QObject*>();
-      return child ? "(" + ClassInfo(child->metaObject(), "DisplayClass", "TObject") + ")"
-                   : QStringLiteral("(nil)");
-    }
-    default:
-      return value.toString();
-  }
-}
-
-bool Typeable(const QMetaProperty& property) {
-  const int type = property.metaType().id();
-  return property.isWritable() && type != QMetaType::QImage && type != QMetaType::QObjectStar;
-}
+enum Role { kPath = Qt::UserRole, kFlags };
 
 }  // namespace
 
@@ -59,83 +24,80 @@ PropertyInspector::PropertyInspector(QWidget* parent) : QTreeWidget(parent) {
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::SelectedClicked);
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-    if (!filling_ && column == 1 && ObjectOf(item)) Write(item, item->text(1));
+    if (!filling_ && column == 1 && RowOf(item)) Write(item, item->text(1));
   });
 }
 
 void PropertyInspector::Clear() {
   clear();
+  control_ = nullptr;
 }
 
-void PropertyInspector::AddObject(QObject* object, const QString& category) {
+void PropertyInspector::ShowControl(InspectedControl& control, const QString& category) {
   filling_ = true;
+  control_ = &control;
   auto* top = new QTreeWidgetItem(this, {category});
-  AddProperties(top, object, QString());
+  for (const InspectorRow& row : control.Rows()) {
+    const QString parent = ParentPath(row.path);
+    if (QTreeWidgetItem* under = parent.isEmpty() ? top : Find(parent)) AddRow(under, row);
+  }
   top->setExpanded(true);
   filling_ = false;
 }
 
-void PropertyInspector::AddProperties(QTreeWidgetItem* parent, QObject* object,
-                                      const QString& prefix) {
-  const QMetaObject* meta = object->metaObject();
-  for (int i = 0; i < meta->propertyCount(); ++i) {
-    const QMetaProperty property = meta->property(i);
-    const QString name = QString::fromLatin1(property.name());
-    if (name == QLatin1String("objectName")) continue;
-    if (hooks_.beforeItemCreate && !hooks_.beforeItemCreate(name)) continue;
-    const QString display = DisplayOf(object, property);
-    auto* item = new QTreeWidgetItem(parent, {name, display});
-    item->setData(0, kObject, QVariant::fromValue(object));
-    item->setData(0, kName, name);
-    item->setData(0, kPath, prefix + name);
-    item->setForeground(1, QColor(0, 0, 128));
-    const int flags = hooks_.afterItemCreate ? hooks_.afterItemCreate(name, display) : 0;
-    item->setData(0, kFlags, flags);
-    if (Typeable(property) && !(flags & FixedEdit))
-      item->setFlags(item->flags() | Qt::ItemIsEditable);
-    if (flags & EditButton) {
-      auto* holder = new QWidget;
-      auto* row = new QHBoxLayout(holder);
-      row->setContentsMargins(4, 0, 0, 0);
-      row->addWidget(new QLabel(display));
-      auto* button = new QToolButton;
-      button->setText(QStringLiteral("…"));
-      button->setFixedSize(18, 16);
-      row->addStretch();
-      row->addWidget(button);
-      const QString path = prefix + name;
-      connect(button, &QToolButton::clicked, this, [this, path] { PressEditButton(path); });
-      setItemWidget(item, 1, holder);
-    }
-    if (property.metaType().id() == QMetaType::QObjectStar) {
-      if (QObject* child = property.read(object).value<QObject*>())
-        AddProperties(item, child, prefix + name + ".");
-    }
+// The text an item shows: the value, or the kind of picture or font in parentheses.
+QString PropertyInspector::DisplayOf(const InspectorRow& row) const {
+  if (!row.displayClass.isEmpty()) return "(" + row.displayClass + ")";
+  const QVariant value = control_->Read(row);
+  if (value.metaType().id() == QMetaType::Bool)
+    return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+  return value.toString();
+}
+
+void PropertyInspector::AddRow(QTreeWidgetItem* parent, const InspectorRow& row) {
+  const QString name = OwnName(row.path);
+  const QString display = DisplayOf(row);
+  auto* item = new QTreeWidgetItem(parent, {name, display});
+  item->setData(0, kPath, row.path);
+  item->setForeground(1, QColor(0, 0, 128));
+  const int flags = hooks_.afterItemCreate ? hooks_.afterItemCreate(name, display) : 0;
+  item->setData(0, kFlags, flags);
+  if (row.write && row.displayClass.isEmpty() && !(flags & FixedEdit))
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+  if (flags & EditButton) {
+    auto* holder = new QWidget;
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(4, 0, 0, 0);
+    line->addWidget(new QLabel(display));
+    auto* button = new QToolButton;
+    button->setText(QStringLiteral("…"));
+    button->setFixedSize(18, 16);
+    line->addStretch();
+    line->addWidget(button);
+    connect(button, &QToolButton::clicked, this,
+            [this, path = row.path] { PressEditButton(path); });
+    setItemWidget(item, 1, holder);
   }
 }
 
-void PropertyInspector::ShowValue(QTreeWidgetItem* item) {
-  QObject* object = ObjectOf(item);
-  if (!object) return;
-  const QMetaObject* meta = object->metaObject();
-  const int index = meta->indexOfProperty(item->data(0, kName).toString().toLatin1().constData());
-  if (index >= 0) item->setText(1, DisplayOf(object, meta->property(index)));
+const InspectorRow* PropertyInspector::RowOf(const QTreeWidgetItem* item) const {
+  const QString path = item->data(0, kPath).toString();
+  return control_ && !path.isEmpty() ? control_->Row(path) : nullptr;
 }
 
 void PropertyInspector::Refresh() {
   filling_ = true;
-  for (QTreeWidgetItemIterator it(this); *it; ++it) ShowValue(*it);
+  for (QTreeWidgetItemIterator it(this); *it; ++it)
+    if (const InspectorRow* row = RowOf(*it)) (*it)->setText(1, DisplayOf(*row));
   filling_ = false;
 }
 
 void PropertyInspector::Write(QTreeWidgetItem* item, const QString& text) {
-  QObject* object = ObjectOf(item);
-  const QMetaObject* meta = object->metaObject();
-  const QMetaProperty property =
-      meta->property(meta->indexOfProperty(item->data(0, kName).toString().toLatin1().constData()));
+  const InspectorRow& row = *RowOf(item);
   QVariant value;
   bool ok = true;
-  switch (property.metaType().id()) {
+  // The text is read as the kind of value the row holds.
+  switch (control_->Read(row).metaType().id()) {
     case QMetaType::Bool: {
       const QString t = text.trimmed().toLower();
       ok = t == QLatin1String("true") || t == QLatin1String("false") || t == QLatin1String("1") ||
@@ -149,8 +111,8 @@ void PropertyInspector::Write(QTreeWidgetItem* item, const QString& text) {
     default:
       value = text;
   }
-  if (ok) property.write(object, value);
-  // The object may have adjusted the value (the board frame snaps), or refused it.
+  if (ok) control_->Write(row, value);
+  // The control may have adjusted the value (the board frame snaps), or refused it.
   Refresh();
 }
 
@@ -163,7 +125,7 @@ QTreeWidgetItem* PropertyInspector::Find(const QString& path) const {
 QStringList PropertyInspector::ItemPaths() const {
   QStringList paths;
   for (QTreeWidgetItemIterator it(const_cast<PropertyInspector*>(this)); *it; ++it)
-    if (ObjectOf(*it)) paths << (*it)->data(0, kPath).toString();
+    if (RowOf(*it)) paths << (*it)->data(0, kPath).toString();
   return paths;
 }
 
@@ -187,7 +149,7 @@ bool PropertyInspector::TypeValue(const QString& path, const QString& text) {
 bool PropertyInspector::PressEditButton(const QString& path) {
   QTreeWidgetItem* item = Find(path);
   if (!item || !(item->data(0, kFlags).toInt() & EditButton)) return false;
-  if (hooks_.itemEdit) hooks_.itemEdit(item->data(0, kName).toString(), item->text(1));
+  if (hooks_.itemEdit) hooks_.itemEdit(path, item->text(1));
   return true;
 }
 

@@ -1,12 +1,15 @@
-// A small property inspector: an object's Qt properties as items under a category, object-valued
-// properties (a font) with sub-items, typed values written to the object at once, and an
-// ellipsis button on items that are edited elsewhere (pictures). Hooks decide which items exist,
-// give items their flags and handle the edit buttons.
+// A small property inspector: the rows of the selected control under a category, the font's
+// with sub-items, typed values written to the control at once, and an ellipsis button on items
+// that are edited elsewhere (pictures, the font). Hooks give items their flags and handle the
+// edit buttons.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 #include <functional>
+
+#include "editor/inspected_control.h"
 
 namespace orbelia::editor {
 
@@ -16,20 +19,19 @@ class PropertyInspector : public QTreeWidget {
   enum ItemFlag { EditButton = 1, FixedEdit = 2 };
 
   struct Hooks {
-    // Called before each item, sub-items included, with the property's name; false cancels it.
-    std::function<bool(const QString& name)> beforeItemCreate;
     // The flags of a new item, from its name and display text ("(TPngImage)" for a picture).
     std::function<int(const QString& name, const QString& displayText)> afterItemCreate;
-    // The edit button of an item was pressed.
-    std::function<void(const QString& name, const QString& displayText)> itemEdit;
+    // The edit button of the item of that path was pressed.
+    std::function<void(const QString& path, const QString& displayText)> itemEdit;
   };
 
   explicit PropertyInspector(QWidget* parent = nullptr);
   void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
   void Clear();
-  void AddObject(QObject* object, const QString& category);
-  // Reads every value again (after the object changed by other means).
+  // Shows the control's rows; the control must stay until the next Clear.
+  void ShowControl(InspectedControl& control, const QString& category);
+  // Reads every value again (after the control changed by other means).
   void Refresh();
 
   // Items by path: "Caption", or "Font.Height" for a sub-item.
@@ -43,12 +45,14 @@ class PropertyInspector : public QTreeWidget {
   bool PressEditButton(const QString& path);
 
  private:
-  void AddProperties(QTreeWidgetItem* parent, QObject* object, const QString& prefix);
+  void AddRow(QTreeWidgetItem* parent, const InspectorRow& row);
+  QString DisplayOf(const InspectorRow& row) const;
   void Write(QTreeWidgetItem* item, const QString& text);
+  const InspectorRow* RowOf(const QTreeWidgetItem* item) const;
   QTreeWidgetItem* Find(const QString& path) const;
-  void ShowValue(QTreeWidgetItem* item);
 
   Hooks hooks_;
+  QPointer<InspectedControl> control_;
   bool filling_ = false;
 };
 

@@ -23,13 +23,13 @@
 #include "editor/board_bevel.h"
 #include "editor/board_fit.h"
 #include "editor/board_preview.h"
-#include "editor/control_facades.h"
 #include "editor/editor_skin_loader.h"
 #include "editor/editor_skin_writer.h"
-#include "editor/property_filter.h"
+#include "editor/inspected_control.h"
 #include "editor/property_inspector.h"
 #include "editor/skin_folder_save.h"
 #include "editor/skin_name.h"
+#include "editor/skin_picture_mark.h"
 #include "skins/apply/skin_pass.h"
 #include "skins/apply/widget_skin_values.h"
 #include "skins/skin_file.h"
@@ -184,8 +184,6 @@ void SkinEditorWindow::BuildRightColumn() {
   inspector_ = new PropertyInspector(panel3);
   inspector_->setObjectName(QStringLiteral("JInsp"));
   inspector_->SetHooks({
-      .beforeItemCreate =
-          [](const QString& name) { return InspectorShowsProperty(name.toStdString()); },
       .afterItemCreate =
           [](const QString&, const QString& display) {
             // Pictures come from files, a font's family and style from the font dialog.
@@ -195,11 +193,11 @@ void SkinEditorWindow::BuildRightColumn() {
             return picture ? PropertyInspector::EditButton | PropertyInspector::FixedEdit : 0;
           },
       .itemEdit =
-          [this](const QString& name, const QString& display) {
+          [this](const QString& path, const QString& display) {
             if (display == QLatin1String("(TFont)"))
               EditFont();
             else
-              EditPicture(name, display);
+              EditPicture(path, display);
           },
   });
   layout3->addWidget(inspector_);
@@ -325,19 +323,19 @@ void SkinEditorWindow::ShowSelection() {
 
 void SkinEditorWindow::Select(QWidget* control) {
   inspector_->Clear();
-  facade_.reset();
+  inspected_.reset();
   selected_ = control;
   ShowSelection();
   if (!control) return;
-  facade_ = MakeFacade(*control, KindOf(control));
-  connect(facade_.get(), &ControlFacade::Changed, this, [this] {
+  inspected_ = std::make_unique<InspectedControl>(*control, KindOf(control));
+  connect(inspected_.get(), &InspectedControl::Changed, this, [this] {
     // A hidden window gets no move or resize events, so the fit runs here as well.
     if (selected_ == panels_.board || (selected_ && ShowsInBoardPreview(selected_->objectName())))
       FitBoard();
     ShowSelection();
     SetModified(true);
   });
-  inspector_->AddObject(facade_.get(), QStringLiteral("Properties"));
+  inspector_->ShowControl(*inspected_, QStringLiteral("Properties"));
   const QSignalBlocker block(comboComp_);
   comboComp_->setCurrentIndex(comboComp_->findText(control->objectName()));
 }
@@ -438,9 +436,10 @@ void SkinEditorWindow::ShowScorePreview() {
       ScorePreview(score->size(), score->font(), score->palette().color(QPalette::WindowText))));
 }
 
-void SkinEditorWindow::EditPicture(const QString& property, const QString& displayText) {
+void SkinEditorWindow::EditPicture(const QString& path, const QString& displayText) {
   QWidget* target = Control(comboComp_->currentText());
-  if (!target || !facade_ || &facade_->control() != target) {
+  const InspectorRow* row = inspected_ ? inspected_->Row(path) : nullptr;
+  if (!target || !row || &inspected_->control() != target) {
     dialogs_.error(QStringLiteral("Choose a control in the list first."));
     return;
   }
@@ -459,12 +458,12 @@ void SkinEditorWindow::EditPicture(const QString& property, const QString& displ
     dialogs_.error(QStringLiteral("Cannot read the picture %1").arg(file));
     return;
   }
-  facade_->setProperty(property.toLatin1().constData(), picture);
+  inspected_->Write(*row, picture);
   inspector_->Refresh();
 }
 
 void SkinEditorWindow::EditFont() {
-  if (!selected_ || !facade_) return;
+  if (!selected_ || !inspected_) return;
   const std::optional<QFont> font = dialogs_.chooseFont(selected_->font());
   if (!font) return;
   // The pixel height stays the unit the skin carries.

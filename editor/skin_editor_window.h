@@ -24,7 +24,7 @@ class QScrollArea;
 
 namespace orbelia::editor {
 
-class ControlFacade;
+class InspectedControl;
 class PropertyInspector;
 
 class SkinEditorWindow : public QWidget {
@@ -82,7 +82,7 @@ class SkinEditorWindow : public QWidget {
   void HookUpPanels();
   void FitBoard();
   void ShowScorePreview();
-  void EditPicture(const QString& property, const QString& displayText);
+  void EditPicture(const QString& path, const QString& displayText);
   void EditFont();
   void Nudge(int dx, int dy);
   // The frame around the selected control follows it.
@@ -103,7 +103,7 @@ class SkinEditorWindow : public QWidget {
   QScrollArea* scroll_ = nullptr;
   QWidget* host_ = nullptr;
   DesignPanels panels_;
-  std::unique_ptr<ControlFacade> facade_;
+  std::unique_ptr<InspectedControl> inspected_;
   QWidget* selected_ = nullptr;
   QRubberBand* selection_ = nullptr;
   std::vector<std::string> otherHeader_;

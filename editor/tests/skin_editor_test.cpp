@@ -324,6 +324,143 @@ TEST_F(SkinEditorTest, TheInspectorListsWhatASkinCarriesAndGivesPicturesAnEditBu
             QStringLiteral("(TBitmap)"));
 }
 
+// Each kind of control shows the rows it always has: the properties a skin carries under the
+// names a skin author knows, and the few the inspector has always shown beside them.
+TEST_F(SkinEditorTest, EachKindOfControlShowsItsRowsWithTheirValuesAndHowTheyAreEdited) {
+  ASSERT_TRUE(w().LoadSkin(QStringLiteral("Morska")));
+  const struct {
+    const char* control;
+    QStringList rows;  // path=display, then "button" for an edit button, "typed" when typeable
+  } cases[] = {
+      {"BtnRestart",
+       {QStringLiteral("Border=False typed"),
+        QStringLiteral("Caption= typed"),
+        QStringLiteral("Enabled=True typed"),
+        QStringLiteral("Font.Color=0 typed"),
+        QStringLiteral("Font.Height=12 typed"),
+        QStringLiteral("Font.Orientation=0 typed"),
+        QStringLiteral("Font=(TFont) button"),
+        QStringLiteral("GlyphDisable=(TPngImage) button"),
+        QStringLiteral("GlyphDown=(TPngImage) button"),
+        QStringLiteral("GlyphOver=(TPngImage) button"),
+        QStringLiteral("GlyphState=gsUp typed"),
+        QStringLiteral("GlyphTransparent=True typed"),
+        QStringLiteral("GlyphUp=(TPngImage) button"),
+        QStringLiteral("Height=90 typed"),
+        QStringLiteral("Hint=Gram od nowa ! typed"),
+        QStringLiteral("Left=880 typed"),
+        QStringLiteral("Shadow=False typed"),
+        QStringLiteral("TextPosition=tpNone typed"),
+        QStringLiteral("Top=520 typed"),
+        QStringLiteral("Transparent=True typed"),
+        QStringLiteral("Visible=True typed"),
+        QStringLiteral("Width=140 typed")}},
+      {"Punkty",
+       {QStringLiteral("Caption=0 typed"), QStringLiteral("Enabled=True typed"),
+        QStringLiteral("Font.Color=0 typed"), QStringLiteral("Font.Height=31 typed"),
+        QStringLiteral("Font.Orientation=0 typed"), QStringLiteral("Font=(TFont) button"),
+        QStringLiteral("Height=30 typed"), QStringLiteral("Hint= typed"),
+        QStringLiteral("Left=48 typed"), QStringLiteral("Top=294 typed"),
+        QStringLiteral("Transparent=True"), QStringLiteral("Visible=True typed"),
+        QStringLiteral("Width=128 typed")}},
+      {"UserPhoto",
+       {QStringLiteral("Enabled=True typed"), QStringLiteral("Height=81 typed"),
+        QStringLiteral("Hint= typed"), QStringLiteral("Left=826 typed"),
+        QStringLiteral("Picture=(TPicture) button"), QStringLiteral("Top=128 typed"),
+        QStringLiteral("Transparent=True"), QStringLiteral("Visible=True typed"),
+        QStringLiteral("Width=81 typed")}},
+      {"EUserName",
+       {QStringLiteral("Color=16777215 typed"), QStringLiteral("Enabled=True typed"),
+        QStringLiteral("Font.Color=0 typed"), QStringLiteral("Font.Height=16 typed"),
+        QStringLiteral("Font.Orientation=0 typed"), QStringLiteral("Font=(TFont) button"),
+        QStringLiteral("Height=26 typed"), QStringLiteral("Hint= typed"),
+        QStringLiteral("Left=710 typed"), QStringLiteral("Text= typed"),
+        QStringLiteral("Top=232 typed"), QStringLiteral("Visible=True typed"),
+        QStringLiteral("Width=250 typed")}},
+      {"ECountry",
+       {QStringLiteral("Color=16777215 typed"), QStringLiteral("Enabled=True typed"),
+        QStringLiteral("Font.Color=0 typed"), QStringLiteral("Font.Height=16 typed"),
+        QStringLiteral("Font.Orientation=0 typed"), QStringLiteral("Font=(TFont) button"),
+        QStringLiteral("Height=26 typed"), QStringLiteral("Hint= typed"),
+        QStringLiteral("Left=710 typed"), QStringLiteral("Text= typed"),
+        QStringLiteral("Top=358 typed"), QStringLiteral("Visible=True typed"),
+        QStringLiteral("Width=250 typed")}},
+      {"SliderBallSpeed",
+       {QStringLiteral("Enabled=True typed"), QStringLiteral("Height=51 typed"),
+        QStringLiteral("Hint=Szybkość kulek typed"), QStringLiteral("ImageHRuler=(TBitmap) button"),
+        QStringLiteral("ImageHThumb=(TBitmap) button"),
+        QStringLiteral("ImageVRuler=(TBitmap) button"),
+        QStringLiteral("ImageVThumb=(TBitmap) button"), QStringLiteral("Left=42 typed"),
+        QStringLiteral("Orientation=trHorizontal typed"), QStringLiteral("Top=284 typed"),
+        QStringLiteral("Visible=True typed"), QStringLiteral("Width=190 typed")}},
+      {"Board",
+       {QStringLiteral("Enabled=True typed"), QStringLiteral("Height=520 typed"),
+        QStringLiteral("Hint= typed"), QStringLiteral("Left=219 typed"),
+        QStringLiteral("Top=126 typed"), QStringLiteral("Visible=True typed"),
+        QStringLiteral("Width=520 typed")}},
+  };
+  for (const auto& c : cases) {
+    w().Select(&Control(c.control));
+    PropertyInspector& inspector = w().Inspector();
+    QStringList rows;
+    for (const QString& path : inspector.ItemPaths()) {
+      const QString display = inspector.DisplayText(path);
+      QString row = path + "=" + display;
+      if (inspector.Flags(path) == (PropertyInspector::EditButton | PropertyInspector::FixedEdit))
+        row += " button";
+      else if (inspector.Flags(path) != 0)
+        row += " flags" + QString::number(inspector.Flags(path));
+      // Typing the shown value again changes nothing but tells whether the row takes typing.
+      if (inspector.TypeValue(path, display)) row += " typed";
+      rows << row;
+    }
+    rows.sort();
+    QStringList expected = c.rows;
+    expected.sort();
+    EXPECT_EQ(rows, expected) << c.control << "\n  " << rows.join("\n  ").toStdString();
+  }
+}
+
+// What a typed value does: taken as typed, adjusted by the control, or refused and the row shows
+// the value it had. One control after another, each step on what the last one left.
+TEST_F(SkinEditorTest, TypedValuesAreTakenAdjustedOrRefused) {
+  ASSERT_TRUE(w().LoadSkin(QStringLiteral("Morska")));
+  const struct {
+    const char* control;
+    const char* path;
+    const char* typed;
+    const char* shown;
+  } steps[] = {
+      {"BtnRestart", "TextPosition", "tpBelow", "tpBelow"},
+      {"BtnRestart", "TextPosition", "3", "tpAbove"},
+      {"BtnRestart", "TextPosition", "tpSideways", "tpAbove"},
+      {"BtnRestart", "GlyphState", "gsDown", "gsDown"},
+      {"BtnRestart", "Font.Height", "0", "12"},
+      {"BtnRestart", "Font.Height", "20", "20"},
+      {"BtnRestart", "Font.Color", "255", "255"},
+      {"BtnRestart", "Visible", "maybe", "True"},
+      {"BtnRestart", "Visible", "0", "False"},
+      {"BtnRestart", "Width", "-5", "0"},
+      {"BtnRestart", "Left", "far", "880"},
+      {"BtnRestart", "Border", "true", "True"},
+      {"Punkty", "Caption", "12", "12"},
+      {"EUserName", "Color", "255", "255"},
+      {"EUserName", "Text", "Ala", "Ala"},
+      {"ECountry", "Text", "Polska", "Polska"},
+      {"SliderBallSpeed", "Orientation", "trVertical", "trVertical"},
+      {"SliderBallSpeed", "Orientation", "sideways", "trVertical"},
+  };
+  for (const auto& step : steps) {
+    w().Select(&Control(step.control));
+    const QString path = QString::fromLatin1(step.path);
+    EXPECT_TRUE(w().Inspector().TypeValue(path, QString::fromLatin1(step.typed)))
+        << step.control << " " << step.path;
+    EXPECT_EQ(w().Inspector().DisplayText(path), QString::fromLatin1(step.shown))
+        << step.control << " " << step.path << " typed " << step.typed;
+  }
+  EXPECT_TRUE(w().IsModified());
+}
+
 TEST_F(SkinEditorTest, TheBoardFrameSnapsAndItsPreviewFollowsTheBackground) {
   ASSERT_TRUE(w().LoadSkin(QStringLiteral("Morska")));
   w().ControlList().setCurrentText(QStringLiteral("Board"));

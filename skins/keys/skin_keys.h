@@ -17,6 +17,8 @@ namespace orbelia::skin {
 
 // The key sets a skin writer writes: one per kind of control that a skin may name.
 enum class SkinKind { Picture, Button, Slider, Label, Edit };
+inline constexpr SkinKind kSkinKinds[] = {SkinKind::Picture, SkinKind::Button, SkinKind::Slider,
+                                          SkinKind::Label, SkinKind::Edit};
 
 // The skin kind of a table's control; none for the board surface, mouse regions and holders.
 std::optional<SkinKind> SkinKindOf(ControlKind kind);
