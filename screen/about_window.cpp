@@ -20,8 +20,9 @@ TFormInfo::TFormInfo(QString siteAddress)
   setWindowTitle(QStringLiteral("Info"));
   setFixedSize(skin::AboutWindowTable().width, skin::AboutWindowTable().height);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  builtInBackground_ = QImage(look::picturePath(look::kAboutBackground));
-  SetBackground(builtInBackground_);
+  // Read when the window first shows, which most games never ask for.
+  builtInBackground_ = [] { return QImage(look::picturePath(look::kAboutBackground)); };
+  SetBackgroundLoader(builtInBackground_);
 
   for (const skin::ControlSpec& spec : skin::AboutWindowTable().controls)
     BuildControl(*this, spec, look::builtinControlLook());
@@ -41,13 +42,14 @@ void TFormInfo::SetVersion(const QString& version) {
   version_->setText(version);
 }
 
-void TFormInfo::Wear(const QImage& background, const TVtPngButton* close) {
-  if (background.isNull())
-    SetBackground(builtInBackground_);
-  else if (background.size() == size())
-    SetBackground(background);
-  else
-    SetBackground(background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+void TFormInfo::Wear(BackgroundLoader background, const TVtPngButton* close) {
+  SetBackgroundLoader(
+      [background = std::move(background), builtIn = builtInBackground_, size = size()] {
+        const QImage picture = background ? background() : QImage();
+        if (picture.isNull()) return builtIn();
+        if (picture.size() == size) return picture;
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      });
   btnClose_->SetGlyphUp(close ? close->GlyphUp() : builtInClose_[0]);
   btnClose_->SetGlyphDown(close ? close->GlyphDown() : builtInClose_[1]);
   btnClose_->SetGlyphDisable(close ? close->GlyphDisable() : builtInClose_[2]);

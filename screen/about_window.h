@@ -25,9 +25,10 @@ class TFormInfo : public ShapedWindow {
   void SetSiteAddress(QString address) { siteAddress_ = std::move(address); }
   // LVersion's caption.
   void SetVersion(const QString& version);
-  // The skin's look: its background (null: the built-in one, scaled to the window when its size
-  // differs) and the pictures of the main window's close button (null: the built-in ones).
-  void Wear(const QImage& background, const TVtPngButton* close);
+  // The skin's look: its background, read when the window first shows (a null picture: the
+  // built-in one; scaled to the window when its size differs), and the pictures of the main
+  // window's close button (null: the built-in ones).
+  void Wear(BackgroundLoader background, const TVtPngButton* close);
 
   // Shows the window centred on `mainWindow` and brings it to the front.
   void ShowOver(const QWidget& mainWindow);
@@ -40,7 +41,7 @@ class TFormInfo : public ShapedWindow {
 
  private:
   QString siteAddress_;
-  QImage builtInBackground_;
+  BackgroundLoader builtInBackground_;
   QImage builtInClose_[4];  // up, down, disabled, over
   TVtPngButton* btnClose_;
   TVtProMouseRegion* link_;

@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "controls/vt_png_button.h"
 #include "players/window/player_window.h"
@@ -109,8 +111,10 @@ class SkinExtras::PreviewPainter : public QObject {
   explicit PreviewPainter(QLabel* place) : place_(place) {
     if (place_) place_->installEventFilter(this);
   }
-  void Show(QImage preview) {
-    preview_ = std::move(preview);
+  // The picture is read when the control first paints: the settings window is seldom open.
+  void Show(std::function<QImage()> preview) {
+    load_ = std::move(preview);
+    preview_ = {};
     shown_ = {};
     if (place_) place_->update();
   }
@@ -118,6 +122,7 @@ class SkinExtras::PreviewPainter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == place_ && event->type() == QEvent::Paint && place_->pixmap().isNull()) {
+      if (load_) preview_ = std::exchange(load_, nullptr)();
       if (shown_.size() != place_->size()) shown_ = PreviewPicture(preview_, place_->size());
       QPainter(place_).drawImage(0, 0, shown_);
     }
@@ -126,6 +131,7 @@ class SkinExtras::PreviewPainter : public QObject {
 
  private:
   QPointer<QLabel> place_;
+  std::function<QImage()> load_;  // set until the preview is read
   QImage preview_;
   QImage shown_;  // the preview at the control's size
 };
@@ -141,13 +147,12 @@ SkinExtras::SkinExtras(TForm1& main, TFrmSet& settings, TFormUser& players, TFor
 SkinExtras::~SkinExtras() = default;
 
 void SkinExtras::Apply(const fs::path& folder) {
-  preview_->Show(FolderPicture(folder, kSkinPreviewFile));
+  preview_->Show([folder] { return FolderPicture(folder, kSkinPreviewFile); });
 
   // The about window has no part in skin.all: its background comes from the folder, its close
   // button looks like the main window's.
-  const QImage aboutBackground = FolderPicture(folder, kSkinAboutFile);
   const auto* close = qobject_cast<const TVtPngButton*>(main_.Control(QStringLiteral("BtnClose")));
-  about_.Wear(aboutBackground, close);
+  about_.Wear([folder] { return FolderPicture(folder, kSkinAboutFile); }, close);
 
   const WindowTitles titles = WindowTitlesIn(SkinSpeaksEnglish(folder));
   settings_.setWindowTitle(titles.settings);
