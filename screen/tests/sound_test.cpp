@@ -2,6 +2,7 @@
 // play nothing, and with the switch off the game is silent.
 #include <gtest/gtest.h>
 
+#include "screen/effect_sound_output.h"
 #include "screen/tests/screen_fixture.h"
 
 namespace orbelia::test {
@@ -75,6 +76,36 @@ TEST_F(ScreenTest, GameIsSilentWithTheSoundSwitchOff) {
   LayBoard(kEmptyBoard);
   ClickBoard(CellCentre(5, 5));
   EXPECT_EQ(Played(), std::vector<QString>{"Sounderror"});
+}
+
+// The voices live in a module of their own that the start does not load: the first sound opens
+// it, a sound that is not in the list does not, and a module that is missing leaves the game
+// silent instead of stopping it.
+TEST(SoundModule, OpensAtTheFirstSoundAndIsMissedQuietly) {
+  struct Case {
+    const char* what;
+    QStringList places;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"built", {QStringLiteral(SOUND_MODULE_FILE)}, true},
+      {"missing, then built",
+       {QStringLiteral("/nonexistent/orbelia-sound.so"), QStringLiteral(SOUND_MODULE_FILE)},
+       true},
+      {"missing", {QStringLiteral("/nonexistent/orbelia-sound.so")}, false},
+      {"not a module", {QStringLiteral(SHIPPED_SKINS_DIR "/English/skin.all")}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EffectSoundOutput output(BuiltinSoundSources(kNames), c.places);
+    output.Play(-1);
+    output.Play(int(kNames.size()));
+    EXPECT_FALSE(output.ModuleOpen());
+    for (int i = 0; i < 2 * EffectSoundOutput::kVoices; ++i) output.Play(0);
+    output.Play(8);
+    EXPECT_EQ(output.ModuleOpen(), c.opens);
+    output.StopAll();
+  }
 }
 
 }  // namespace
