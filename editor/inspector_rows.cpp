@@ -64,9 +64,11 @@ std::optional<InspectorRow> OwnRow(const QWidget& w, const QString& path, const 
   const int index = w.metaObject()->indexOfProperty(name);
   if (index < 0) return std::nullopt;
   const QMetaProperty property = w.metaObject()->property(index);
-  InspectorRow row = Row(path, [name](const QWidget& w) { return ReadOwn(w, name); });
+  InspectorRow row = Row(path, [name](const QWidget& shown) { return ReadOwn(shown, name); });
   if (property.isWritable())
-    row.write = [name](QWidget& w, const QVariant& value) { return WriteOwn(w, name, value); };
+    row.write = [name](QWidget& edited, const QVariant& value) {
+      return WriteOwn(edited, name, value);
+    };
   // The glyph state follows the mouse, which is no edit: only a write through the row counts.
   if (property.hasNotifySignal() && name != "GlyphState") row.notifyingProperty = name;
   return row;
