@@ -12,16 +12,23 @@ namespace {
 
 struct Offer {
   ButtonState GameState::*button;
+  Cursor BonusPanelCursors::*cursor;
   int price;
   Cursor closedCursor;  // the cursor an offered button gets back when the offers close
 };
 
 // In the order offers are made; GameState::Offers has bit i set while offer i is open.
+using GS = GameState;
+using PC = BonusPanelCursors;
 constexpr Offer kOffers[] = {
-    {&GameState::Bonus2, 10, Cursor::crHandPoint}, {&GameState::Bonus3, 11, Cursor::crHandPoint},
-    {&GameState::Bonus9, 12, Cursor::crHandPoint}, {&GameState::Bonus7, 13, Cursor::crHandPoint},
-    {&GameState::Bonus5, 14, Cursor::crHandPoint}, {&GameState::Bonus4, 15, Cursor::crNo},
-    {&GameState::Bonus6, 16, Cursor::crNo},        {&GameState::Bonus8, 17, Cursor::crNo},
+    {&GS::Bonus2, &PC::Bonus2, 10, Cursor::crHandPoint},
+    {&GS::Bonus3, &PC::Bonus3, 11, Cursor::crHandPoint},
+    {&GS::Bonus9, &PC::Bonus9, 12, Cursor::crHandPoint},
+    {&GS::Bonus7, &PC::Bonus7, 13, Cursor::crHandPoint},
+    {&GS::Bonus5, &PC::Bonus5, 14, Cursor::crHandPoint},
+    {&GS::Bonus4, &PC::Bonus4, 15, Cursor::crNo},
+    {&GS::Bonus6, &PC::Bonus6, 16, Cursor::crNo},
+    {&GS::Bonus8, &PC::Bonus8, 17, Cursor::crNo},
 };
 
 uint8_t OfferBit(const Offer& o) {
@@ -29,9 +36,9 @@ uint8_t OfferBit(const Offer& o) {
 }
 
 // One offer is withdrawn: the button goes back to what it was before the bomb was armed.
-void CloseOffer(GameState& s, const Offer& o) {
+void CloseOffer(GameState& s, GameView& v, const Offer& o) {
   ButtonState& b = s.*o.button;
-  b.cursor = o.closedCursor;
+  v.PanelCursors.*o.cursor = o.closedCursor;
   b.enabled = false;
   s.Offers &= static_cast<uint8_t>(~OfferBit(o));
   // The offer's picture goes with the offer.
@@ -58,7 +65,7 @@ void BonusPanel::SetBombCounter(int32_t value) {
   bomb.caption = std::to_string(value);
   bomb.enabled = value != 0;
   for (const Offer& o : kOffers)
-    if ((s.Offers & OfferBit(o)) && value < o.price) CloseOffer(s, o);
+    if ((s.Offers & OfferBit(o)) && value < o.price) CloseOffer(s, game_.view, o);
 }
 
 bool BonusPanel::BonusBombaWybKolor() {
@@ -109,7 +116,7 @@ void BonusPanel::BonusBombaClick() {
     ButtonState& b = s.*o.button;
     if (s.BonusBomba.Tag >= o.price && !b.enabled) {
       b.enabled = true;
-      b.cursor = Cursor::crSizeAll;
+      game_.view.PanelCursors.*o.cursor = Cursor::crSizeAll;
       s.Offers |= OfferBit(o);
       if (o.button == &GameState::Bonus7) {
         s.ImageBonus7.Tag = 0;
@@ -123,7 +130,7 @@ void BonusPanel::UstawBonusBomba() {
   GameState& s = game_.state;
   s.ImageBonusBomba.visible = false;
   for (const Offer& o : kOffers)
-    if (s.Offers & OfferBit(o)) CloseOffer(s, o);
+    if (s.Offers & OfferBit(o)) CloseOffer(s, game_.view, o);
   game_.view.BoardCursor = DisarmedBoardCursor(s);
   s.BombArmed = false;
   s.BonusBomba.down = false;
@@ -137,7 +144,7 @@ void BonusPanel::Give(ButtonState& b) {
   for (const Offer& o : kOffers) {
     if (&(s.*o.button) != &b || !(s.Offers & OfferBit(o))) continue;
     s.Offers &= static_cast<uint8_t>(~OfferBit(o));
-    b.cursor = Cursor::crHandPoint;
+    game_.view.PanelCursors.*o.cursor = Cursor::crHandPoint;
   }
 }
 
@@ -156,7 +163,7 @@ bool BonusPanel::Purchase(ButtonState& b) {
   if (!offer) return false;
   // The price is paid from the counter as it stands at the click.
   if (s.BonusBomba.Tag < offer->price) {
-    CloseOffer(s, *offer);
+    CloseOffer(s, game_.view, *offer);
     game_.PlaySound("Sounderror");
     return true;
   }

@@ -15,6 +15,12 @@ std::string TwoDigits(int v) {
 
 BonusPanel::BonusPanel(Game& game) : game_(game) {}
 
+ButtonStyle BonusButtonStyle(const GameState& s, std::string_view button) {
+  if (button == "BonusBomba") return ButtonStyle::btSpeed;
+  if (button == "Bonus5" && s.DeletionArmed) return ButtonStyle::btFlat;
+  return ButtonStyle::btNormal;
+}
+
 bool BonusPanel::EffectRunning() const {
   return game_.InLongEffect();
 }
@@ -382,7 +388,6 @@ void BonusPanel::Bonus5Click() {
   for (int i = 1; i <= kCellCount && balls < 2; ++i) balls += s.BoardGrid[i].color > 0;
   if (balls < 2) return;
   s.DeletionArmed = true;
-  s.Bonus5.style = ButtonStyle::btFlat;
   s.Bonus5.enabled = false;
   s.LBonus5.visible = true;
   game_.view.BoardCursor = Cursor::crCross;
@@ -397,13 +402,11 @@ void BonusPanel::DeleteBallClick() {
   // Armed before a new game cleared the panel, the eraser has nothing left to spend.
   if (s.Bonus5.Tag <= 0) {
     s.DeletionArmed = false;
-    s.Bonus5.style = ButtonStyle::btNormal;
     game_.view.BoardCursor = Cursor::crHandPoint;
     return;
   }
   if (cell.color > 0) {
     s.DeletionArmed = false;
-    s.Bonus5.style = ButtonStyle::btNormal;
     --s.Bonus5.Tag;
     if (s.Bonus5.Tag > 0) {
       Give(s.Bonus5);

@@ -15,6 +15,8 @@ namespace orbelia {
 
 class Game;
 struct ButtonState;
+struct GameState;
+enum class ButtonStyle;
 
 // Ten bytes that capture the panel for the undo step and the saved game.
 using BonusSlots = std::array<uint8_t, 11>;  // slots 1..10
@@ -23,6 +25,10 @@ using BonusSlots = std::array<uint8_t, 11>;  // slots 1..10
 inline constexpr int kX3Seconds = 180;         // points x3
 inline constexpr int kFourBallSeconds = 30;    // four balls make a line
 inline constexpr int kBlackBallSeconds = 180;  // the black joker
+
+// A bonus button's style follows the rules' state: the bomb is a speed button (held down while
+// armed), and the eraser lies flat while it is armed.
+ButtonStyle BonusButtonStyle(const GameState& s, std::string_view button);
 
 // The game session plugs the panel into the game (Game::PlugBonusRules); the panel itself
 // plugs nothing.

@@ -82,8 +82,8 @@ struct GameState {
   ButtonState BtnLevel1, BtnLevel2, BtnLevel3;
 
   // The bonus panel's controls (their rules live with the bonuses).
-  ButtonState Bonus1{false, 0, "?", Cursor::crHelp};
-  ButtonState BonusBomba{false, 0, "0", Cursor::crHandPoint, ButtonStyle::btSpeed};
+  ButtonState Bonus1{false, 0, "?"};
+  ButtonState BonusBomba{false, 0, "0"};
   ButtonState Bonus2{false, 0, "Inne Kolory"};
   ButtonState Bonus3{false, 0, "Dwa Ruchy"};  // Tag: 0, 1 held, 99/9 placements to skip
   ButtonState Bonus4;
@@ -105,7 +105,7 @@ struct GameState {
   TimerState TimerBonusBlack{false, 1000, 0};  // the black joker: Tag = seconds left
 
   // What the bonus rules decide by. The buttons above show it (BonusBomba held down, Bonus5
-  // flat, the crosshair and size-all cursors, Bonus1's question marks) but are never asked.
+  // flat, Bonus1's question marks) and the view's cursors follow it, but none is asked.
   bool BombArmed = false;      // the next board click blasts
   bool DeletionArmed = false;  // the next board click deletes one ball
   uint8_t Offers = 0;          // bonuses the armed bomb offers for sale, one bit each

@@ -65,6 +65,24 @@ struct EarnedBonusState {
   FloatingTextState text;                        // one line per bonus
 };
 
+// The mouse cursor over each bonus button: the help cursor over the random bonus, the size-all
+// cursor over a button the armed bomb offers for sale, and once an offer closes the cursor that
+// button had before (the timed bonuses' "no" cursor). The bomb's rules set them; only the panel
+// shows them.
+struct BonusPanelCursors {
+  Cursor Bonus1 = Cursor::crHelp;
+  Cursor BonusBomba = Cursor::crHandPoint;
+  Cursor Bonus2 = Cursor::crHandPoint;
+  Cursor Bonus3 = Cursor::crHandPoint;
+  Cursor Bonus4 = Cursor::crHandPoint;
+  Cursor Bonus5 = Cursor::crHandPoint;
+  Cursor Bonus6 = Cursor::crHandPoint;
+  Cursor Bonus7 = Cursor::crHandPoint;
+  Cursor Bonus8 = Cursor::crHandPoint;
+  Cursor Bonus9 = Cursor::crHandPoint;
+  Cursor SuperBonus = Cursor::crHandPoint;
+};
+
 struct GameView {
   FloatingTextState FloatingText;  // the points of a strike, the end of a game
   KeyCursorState KeyCursor;
@@ -74,6 +92,7 @@ struct GameView {
   // The mouse cursor over the board: the armed bomb's and the armed eraser's own, else the hand.
   // The bonuses set it as they arm and disarm; which click the board takes is their state's.
   Cursor BoardCursor = Cursor::crHandPoint;
+  BonusPanelCursors PanelCursors;
 
   // The frame loop's own: the frames drawn (waves and spins turn with them), the rate the window
   // layer measures (below 10 frames/s the floating texts are skipped) and whether it is shown.

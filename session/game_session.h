@@ -40,6 +40,7 @@ struct SessionTimer {
 struct SessionButton {
   std::string_view name;
   ButtonState GameState::*state;
+  Cursor BonusPanelCursors::*cursor;  // the bonus buttons' own
   void (*click)(GameSession&);
   const char* pressSound;
 };

@@ -9,12 +9,12 @@ namespace orbelia {
 
 namespace {
 
-nlohmann::json ButtonJson(const ButtonState& b) {
+nlohmann::json ButtonJson(const ButtonState& b, Cursor cursor, ButtonStyle style) {
   return {{"enabled", b.enabled},
           {"tag", b.Tag},
           {"caption", b.caption},
-          {"cursor", CursorName(b.cursor)},
-          {"style", ButtonStyleName(b.style)},
+          {"cursor", CursorName(cursor)},
+          {"style", ButtonStyleName(style)},
           {"down", b.down}};
 }
 
@@ -42,7 +42,10 @@ void AddBonusCommands(ScriptRunner& runner) {
     const GameState& s = game.state;
     nlohmann::json bonuses;
     for (const SessionButton& b : GameSession::Buttons())
-      if (b.state) bonuses[std::string(b.name)] = ButtonJson(s.*b.state);
+      if (b.state) {
+        bonuses[std::string(b.name)] =
+            ButtonJson(s.*b.state, game.view.PanelCursors.*b.cursor, BonusButtonStyle(s, b.name));
+      }
     bonuses["LBonus4"] = LabelJson(s.LBonus4);
     bonuses["LBonus5"] = LabelJson(s.LBonus5);
     bonuses["LBonus6"] = LabelJson(s.LBonus6);

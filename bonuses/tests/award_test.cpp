@@ -101,7 +101,6 @@ TEST_F(AwardTest, ResetClearsThePanelAndPutsTheBombDownButNotTheEraser) {
   panel.SuperBonusClick();
   game.state.BombArmed = game.state.BonusBomba.down = true;
   game.state.DeletionArmed = true;
-  game.state.Bonus5.style = ButtonStyle::btFlat;
   panel.ResetBonuses();
   EXPECT_EQ(Held(), "");
   EXPECT_EQ(game.state.BonusBomba.caption, "0");

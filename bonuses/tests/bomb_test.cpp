@@ -84,9 +84,9 @@ TEST_F(BombTest, OffersAndPurchases) {
   random.Script({0});
   PressBomb();
   EXPECT_EQ(Held(), "239B");
-  EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crSizeAll);
-  EXPECT_EQ(game.state.Bonus3.cursor, Cursor::crHandPoint);
-  EXPECT_EQ(game.state.Bonus9.cursor, Cursor::crSizeAll);
+  EXPECT_EQ(game.view.PanelCursors.Bonus2, Cursor::crSizeAll);
+  EXPECT_EQ(game.view.PanelCursors.Bonus3, Cursor::crHandPoint);
+  EXPECT_EQ(game.view.PanelCursors.Bonus9, Cursor::crSizeAll);
   EXPECT_EQ(game.view.BoardCursor, Cursor::crSizeAll);
 
   panel.Bonus9Click();  // buys the undo
@@ -94,8 +94,8 @@ TEST_F(BombTest, OffersAndPurchases) {
   EXPECT_FALSE(game.state.BonusBomba.enabled);
   EXPECT_FALSE(game.state.BonusBomba.down);
   EXPECT_EQ(Held(), "39");
-  EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crHandPoint);
-  EXPECT_EQ(game.state.Bonus9.cursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.view.PanelCursors.Bonus2, Cursor::crHandPoint);
+  EXPECT_EQ(game.view.PanelCursors.Bonus9, Cursor::crHandPoint);
   EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
 }
 
@@ -144,9 +144,9 @@ TEST_F(BombTest, EveryPurchaseAtItsPrice) {
     EXPECT_EQ(Held(), std::string(c.held) + "B");
     EXPECT_EQ(game.state.BonusBomba.Tag, 1);
     EXPECT_EQ(game.state.ImageBonus7.visible, std::string(c.name) == "Bonus7");
-    for (auto* b : {&game.state.Bonus4, &game.state.Bonus6, &game.state.Bonus8}) {
-      EXPECT_NE(b->cursor, Cursor::crSizeAll);
-    }
+    const BonusPanelCursors& cursors = game.view.PanelCursors;
+    for (Cursor cursor : {cursors.Bonus4, cursors.Bonus6, cursors.Bonus8})
+      EXPECT_NE(cursor, Cursor::crSizeAll);
     random.Seed(1);
   }
 }
@@ -215,10 +215,10 @@ TEST_F(BombTest, ANewGameOrAnUndoDisarmsTheBomb) {
     EXPECT_EQ(s.Offers, 0);
     EXPECT_FALSE(s.ImageBonusBomba.visible);
     EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
-    for (const ButtonState* b : {&s.Bonus2, &s.Bonus3}) {
-      EXPECT_FALSE(b->enabled);
-      EXPECT_EQ(b->cursor, Cursor::crHandPoint);
-    }
+    EXPECT_FALSE(s.Bonus2.enabled);
+    EXPECT_FALSE(s.Bonus3.enabled);
+    EXPECT_EQ(game.view.PanelCursors.Bonus2, Cursor::crHandPoint);
+    EXPECT_EQ(game.view.PanelCursors.Bonus3, Cursor::crHandPoint);
 
     int ball = 1;
     while (ball <= kCellCount && s.BoardGrid[ball].color == 0) ++ball;
@@ -236,10 +236,10 @@ TEST_F(BombTest, ANewGameOrAnUndoDisarmsTheBomb) {
 // closes the offers above it, so that a button it leaves enabled is a bonus held, used by a click
 // and never bought.
 TEST_F(BombTest, OffersCloseWhenTheCounterDropsBelowTheirPrice) {
-  const std::pair<ButtonState GameState::*, int> prices[] = {
-      {&GameState::Bonus2, 10}, {&GameState::Bonus3, 11}, {&GameState::Bonus9, 12},
-      {&GameState::Bonus7, 13}, {&GameState::Bonus5, 14}, {&GameState::Bonus4, 15},
-      {&GameState::Bonus6, 16}, {&GameState::Bonus8, 17}};
+  using PC = BonusPanelCursors;
+  const std::pair<Cursor PC::*, int> prices[] = {
+      {&PC::Bonus2, 10}, {&PC::Bonus3, 11}, {&PC::Bonus9, 12}, {&PC::Bonus7, 13},
+      {&PC::Bonus5, 14}, {&PC::Bonus4, 15}, {&PC::Bonus6, 16}, {&PC::Bonus8, 17}};
   struct Case {
     const char* name;
     std::function<void()> before;  // before arming
@@ -277,7 +277,7 @@ TEST_F(BombTest, OffersCloseWhenTheCounterDropsBelowTheirPrice) {
     EXPECT_EQ(s.BonusBomba.Tag, c.counterAfter);
     EXPECT_EQ(Held(), c.held);
     for (const auto& [button, price] : prices) {
-      if ((s.*button).cursor == Cursor::crSizeAll) {
+      if (game.view.PanelCursors.*button == Cursor::crSizeAll) {
         EXPECT_GE(s.BonusBomba.Tag, price) << "on offer at " << price;
       }
     }
@@ -305,7 +305,7 @@ TEST_F(BombTest, APurchaseChecksThePriceWhenItIsMade) {
   panel.Bonus8Click();
   EXPECT_EQ(game.state.BonusBomba.Tag, 12);
   EXPECT_FALSE(game.state.Bonus8.enabled) << "withdrawn, not bought";
-  EXPECT_EQ(game.state.Bonus8.cursor, Cursor::crNo);
+  EXPECT_EQ(game.view.PanelCursors.Bonus8, Cursor::crNo);
   EXPECT_FALSE(game.state.TimerBonusBlack.enabled);
   EXPECT_EQ(effects.sounds, std::vector<std::string>{"Sounderror"});
   panel.Bonus9Click();
@@ -323,11 +323,11 @@ TEST_F(BombTest, ABonusEarnedWhileOnOfferIsHeld) {
   ASSERT_TRUE(game.state.TimerRuch.enabled);
   random.Script({0});
   PressBomb();
-  ASSERT_EQ(game.state.Bonus2.cursor, Cursor::crSizeAll);
+  ASSERT_EQ(game.view.PanelCursors.Bonus2, Cursor::crSizeAll);
   ASSERT_TRUE(Settle(game));
 
   EXPECT_TRUE(game.state.Bonus2.enabled);
-  EXPECT_EQ(game.state.Bonus2.cursor, Cursor::crHandPoint);
+  EXPECT_EQ(game.view.PanelCursors.Bonus2, Cursor::crHandPoint);
   EXPECT_FALSE(panel.Offered(game.state.Bonus2));
   EXPECT_TRUE(game.state.BombArmed);
   panel.UstawBonusBomba();

@@ -134,18 +134,19 @@ TEST_F(TimedBonusTest, DeletionBonus) {
   game.state.Bonus5.enabled = true;
   game.state.Bonus5.Tag = 3;
   panel.Bonus5Click();
-  EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btNormal) << "one ball: cannot arm";
+  EXPECT_EQ(BonusButtonStyle(game.state, "Bonus5"), ButtonStyle::btNormal)
+      << "one ball: cannot arm";
 
   SetUpBoard({"123"});
   for (int deletion = 1; deletion <= 3; ++deletion) {
     SCOPED_TRACE(deletion);
     panel.Bonus5Click();
-    EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btFlat);
+    EXPECT_EQ(BonusButtonStyle(game.state, "Bonus5"), ButtonStyle::btFlat);
     EXPECT_EQ(game.view.BoardCursor, Cursor::crCross);
     Click(5, 5);  // empty: still armed
-    EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btFlat);
+    EXPECT_EQ(BonusButtonStyle(game.state, "Bonus5"), ButtonStyle::btFlat);
     Click(deletion, 1);
-    EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btNormal);
+    EXPECT_EQ(BonusButtonStyle(game.state, "Bonus5"), ButtonStyle::btNormal);
     EXPECT_EQ(game.state.Bonus5.enabled, deletion < 3);
     EXPECT_EQ(game.state.LBonus5.visible, deletion < 3);
     EXPECT_EQ(game.state.LBonus5.caption, "x" + std::to_string(3 - deletion));
@@ -222,7 +223,7 @@ TEST_F(TimedBonusTest, EraserArmedAcrossANewGameDeletesNothing) {
   const int ball = static_cast<int>(board.find_first_not_of('0')) + 1;
   Click(CellColumn(ball), CellRow(ball));
   EXPECT_EQ(game.state.Bonus5.Tag, 0);
-  EXPECT_EQ(game.state.Bonus5.style, ButtonStyle::btNormal);
+  EXPECT_EQ(BonusButtonStyle(game.state, "Bonus5"), ButtonStyle::btNormal);
   EXPECT_EQ(game.state.BoardGrid[ball].marked, 0);
   EXPECT_EQ(game.view.BoardCursor, Cursor::crHandPoint);
 }

@@ -60,14 +60,14 @@ bool SameText(const QString& shown, const std::string& text) {
 
 // Every setter below runs only when the value differs from what the widget shows, so a Sync
 // with nothing changed repaints nothing.
-void ShowButton(TVtPngButton& widget, const ButtonState& state) {
+void ShowButton(TVtPngButton& widget, const ButtonState& state, Cursor cursor, ButtonStyle style) {
   if (widget.isEnabledTo(widget.parentWidget()) != state.enabled) widget.setEnabled(state.enabled);
   if (!SameText(widget.Caption(), state.caption))
     widget.SetCaption(QString::fromStdString(state.caption));
-  const Qt::CursorShape shape = CursorShape(state.cursor);
+  const Qt::CursorShape shape = CursorShape(cursor);
   if (widget.cursor().shape() != shape) widget.setCursor(shape);
   // The style first: it decides whether the button can be down at all.
-  widget.SetButtonStyle(WidgetStyle(state.style));
+  widget.SetButtonStyle(WidgetStyle(style));
   if (widget.Down() != state.down) widget.SetDown(state.down);
   widget.SetTag(state.Tag);
 }
@@ -91,7 +91,7 @@ void ShowLabel(QLabel& widget, const LabelState& state) {
 
 struct BonusPanelView::Impl {
   struct Button {
-    const ButtonState GameState::*state;
+    const SessionButton* binding;
     TVtPngButton* widget;
   };
   struct Label {
@@ -142,7 +142,7 @@ BonusPanelView::BonusPanelView(QWidget* window, GameSession& session)
     QWidget* widget = BuildControl(*window, spec, look::builtinControlLook());
     const std::string_view name = spec.name;
     if (auto* button = qobject_cast<TVtPngButton*>(widget); button && IsBonusButton(name)) {
-      impl_->buttons.push_back({GameSession::FindButton(name)->state, button});
+      impl_->buttons.push_back({GameSession::FindButton(name), button});
       connect(button, &TVtPngButton::OnMouseDown, this,
               [this, name] { impl_->session.ButtonDown(name); });
       // Down shows the session's state only: a click the session refuses changes nothing.
@@ -201,7 +201,11 @@ void BonusPanelView::SetBallImages(const QImage* balls) {
 
 void BonusPanelView::Sync() {
   const GameState& s = impl_->session.state();
-  for (const Impl::Button& b : impl_->buttons) ShowButton(*b.widget, s.*(b.state));
+  const BonusPanelCursors& cursors = impl_->session.view().PanelCursors;
+  for (const Impl::Button& b : impl_->buttons) {
+    ShowButton(*b.widget, s.*(b.binding->state), cursors.*(b.binding->cursor),
+               BonusButtonStyle(s, b.binding->name));
+  }
   for (const Impl::Label& l : impl_->labels) ShowLabel(*l.widget, s.*(l.binding->state));
   impl_->ShowPicture(impl_->imageBonus7, s.ImageBonus7, 0);
   impl_->ShowPicture(impl_->imageBonusBomba, s.ImageBonusBomba, kBombPictureSize);

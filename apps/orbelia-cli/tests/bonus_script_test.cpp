@@ -105,7 +105,7 @@ TEST_F(BonusScriptTest, BadAwardIsAnError) {
 
 // Random clicks on the board and every bonus button, with timers ticked, checking that the
 // panel's widgets always agree with its state.
-void ExpectPanelAgrees(const GameState& s) {
+void ExpectPanelAgrees(const GameState& s, const GameView& v) {
   ASSERT_EQ(s.BoardGrid[0], BoardCell{});
   ASSERT_EQ(s.BoardGrid[82], BoardCell{});
   ASSERT_GE(s.score(), 0);
@@ -116,29 +116,32 @@ void ExpectPanelAgrees(const GameState& s) {
     ASSERT_GE(s.BoardGrid[i].color, 0);
     ASSERT_LE(s.BoardGrid[i].color, 8);
   }
-  auto held = [](const ButtonState& b) { return b.enabled && b.cursor != Cursor::crSizeAll; };
-  auto offered = [](const ButtonState& b) { return b.cursor == Cursor::crSizeAll; };
-  if (!offered(s.Bonus4)) {
+  using PC = BonusPanelCursors;
+  auto offered = [&](Cursor PC::*cursor) { return v.PanelCursors.*cursor == Cursor::crSizeAll; };
+  auto held = [&](const ButtonState& b, Cursor PC::*cursor) {
+    return b.enabled && !offered(cursor);
+  };
+  if (!offered(&PC::Bonus4)) {
     ASSERT_EQ(s.Bonus4.enabled, s.TimerBonusX3.enabled);
   }
-  if (!offered(s.Bonus6)) {
+  if (!offered(&PC::Bonus6)) {
     ASSERT_EQ(s.Bonus6.enabled, s.TimerBonusOOOO.enabled);
   }
-  if (held(s.Bonus4)) {
+  if (held(s.Bonus4, &PC::Bonus4)) {
     ASSERT_TRUE(s.LBonus4.visible);
   }
-  if (held(s.Bonus6)) {
+  if (held(s.Bonus6, &PC::Bonus6)) {
     ASSERT_TRUE(s.LBonus6.visible);
   }
-  if (held(s.Bonus8)) {
+  if (held(s.Bonus8, &PC::Bonus8)) {
     ASSERT_TRUE(s.LBonus8.visible);
   }
-  if (held(s.Bonus5)) {
+  if (held(s.Bonus5, &PC::Bonus5)) {
     ASSERT_GT(s.Bonus5.Tag, 0);
     ASSERT_TRUE(s.LBonus5.visible);
     ASSERT_EQ(s.LBonus5.caption, "x" + std::to_string(s.Bonus5.Tag));
   }
-  if (held(s.Bonus7)) {
+  if (held(s.Bonus7, &PC::Bonus7)) {
     ASSERT_TRUE(s.ImageBonus7.visible);
     ASSERT_GE(s.Bonus7.Tag, 1);
     ASSERT_LE(s.Bonus7.Tag, 7);
@@ -190,7 +193,8 @@ TEST_F(BonusScriptTest, Soak) {
     }
     Run(line + "\n");
     ASSERT_EQ(status, 0) << "step " << step << ": " << line << ": " << error;
-    ASSERT_NO_FATAL_FAILURE(ExpectPanelAgrees(runner.game().state)) << "after " << line;
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelAgrees(runner.game().state, runner.game().view))
+        << "after " << line;
   }
   EXPECT_GT(presses, 3000);
 }

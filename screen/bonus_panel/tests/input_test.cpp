@@ -36,7 +36,8 @@ TEST_F(InputTest, AClickOnAHeldBonusSoundsOnPressAndRunsItsRule) {
        "colour removed"},
       {11, "Bonus5", "SoundClickBonus",
        [](const GameState& s, const GameView& v) {
-         return s.Bonus5.style == ButtonStyle::btFlat && v.BoardCursor == Cursor::crCross;
+         return BonusButtonStyle(s, "Bonus5") == ButtonStyle::btFlat &&
+                v.BoardCursor == Cursor::crCross;
        },
        "deletion armed"},
       {6, "Bonus1", "SoundClickBonus", [](const GameState&, const GameView&) { return true; },

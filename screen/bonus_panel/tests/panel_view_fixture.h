@@ -95,7 +95,8 @@ class PanelViewTest : public ::testing::Test {
       TVtPngButton* b = Button(name);
       EXPECT_EQ(b->isEnabled(), s.enabled);
       EXPECT_EQ(b->Caption().toStdString(), s.caption);
-      EXPECT_EQ(b->cursor().shape(), CursorShape(s.cursor));
+      EXPECT_EQ(b->cursor().shape(),
+                CursorShape(game.view.PanelCursors.*GameSession::FindButton(name)->cursor));
       EXPECT_EQ(b->Down(), s.down);
       EXPECT_EQ(b->Tag(), s.Tag);
     }
