@@ -67,10 +67,12 @@ QWidget* BuildButton(QWidget& window, const skin::ControlSpec& spec, const Contr
   if (spec.pictures) {
     const QString pictures = QString::fromLatin1(spec.pictures);
     using Glyph = ControlLook::Glyph;
-    b->SetGlyphUp(SharedPictureFile(look.GlyphPath(pictures, Glyph::Up)));
-    b->SetGlyphDown(SharedPictureFile(look.GlyphPath(pictures, Glyph::Down)));
-    b->SetGlyphOver(SharedPictureFile(look.GlyphPath(pictures, Glyph::Over)));
-    b->SetGlyphDisable(SharedPictureFile(look.GlyphPath(pictures, Glyph::Disable)));
+    // Each picture is read when the button first shows it.
+    const auto later = [&](Glyph glyph) -> TVtPngButton::GlyphLoader {
+      return [path = look.GlyphPath(pictures, glyph)] { return SharedPictureFile(path); };
+    };
+    b->SetGlyphLoaders(later(Glyph::Up), later(Glyph::Down), later(Glyph::Disable),
+                       later(Glyph::Over));
   }
   b->SetTag(spec.tag);
   if (spec.down) b->SetDown(true);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEnterEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -160,40 +161,58 @@ void TVtPngButton::SetShadow(bool value) {
 }
 
 const QImage& TVtPngButton::GlyphUp() const {
-  return d_->FPngUp;
+  return d_->FPngUp.Get();
 }
 void TVtPngButton::SetGlyphUp(const QImage& picture) {
-  if (picture == d_->FPngUp) return;
-  d_->FPngUp = picture;
+  if (!d_->FPngUp.load && picture == d_->FPngUp.picture) return;
+  d_->FPngUp = {picture, nullptr};
   update();
   emit GlyphUpChanged(picture);
 }
 const QImage& TVtPngButton::GlyphDown() const {
-  return d_->FPngDown;
+  return d_->FPngDown.Get();
 }
 void TVtPngButton::SetGlyphDown(const QImage& picture) {
-  if (picture == d_->FPngDown) return;
-  d_->FPngDown = picture;
+  if (!d_->FPngDown.load && picture == d_->FPngDown.picture) return;
+  d_->FPngDown = {picture, nullptr};
   update();
   emit GlyphDownChanged(picture);
 }
 const QImage& TVtPngButton::GlyphDisable() const {
-  return d_->FPngDisable;
+  return d_->FPngDisable.Get();
 }
 void TVtPngButton::SetGlyphDisable(const QImage& picture) {
-  if (picture == d_->FPngDisable) return;
-  d_->FPngDisable = picture;
+  if (!d_->FPngDisable.load && picture == d_->FPngDisable.picture) return;
+  d_->FPngDisable = {picture, nullptr};
   update();
   emit GlyphDisableChanged(picture);
 }
 const QImage& TVtPngButton::GlyphOver() const {
-  return d_->FPngOver;
+  return d_->FPngOver.Get();
 }
 void TVtPngButton::SetGlyphOver(const QImage& picture) {
-  if (picture == d_->FPngOver) return;
-  d_->FPngOver = picture;
+  if (!d_->FPngOver.load && picture == d_->FPngOver.picture) return;
+  d_->FPngOver = {picture, nullptr};
   update();
   emit GlyphOverChanged(picture);
+}
+
+void TVtPngButton::SetGlyphLoaders(GlyphLoader up, GlyphLoader down, GlyphLoader disable,
+                                   GlyphLoader over) {
+  d_->FPngUp = {QImage(), std::move(up)};
+  d_->FPngDown = {QImage(), std::move(down)};
+  d_->FPngDisable = {QImage(), std::move(disable)};
+  d_->FPngOver = {QImage(), std::move(over)};
+  update();
+  // A listener sees the pictures, read for it; without one nothing is read yet.
+  if (isSignalConnected(QMetaMethod::fromSignal(&TVtPngButton::GlyphUpChanged)))
+    emit GlyphUpChanged(GlyphUp());
+  if (isSignalConnected(QMetaMethod::fromSignal(&TVtPngButton::GlyphDownChanged)))
+    emit GlyphDownChanged(GlyphDown());
+  if (isSignalConnected(QMetaMethod::fromSignal(&TVtPngButton::GlyphDisableChanged)))
+    emit GlyphDisableChanged(GlyphDisable());
+  if (isSignalConnected(QMetaMethod::fromSignal(&TVtPngButton::GlyphOverChanged)))
+    emit GlyphOverChanged(GlyphOver());
 }
 
 int TVtPngButton::Margin() const {
@@ -288,7 +307,7 @@ void TVtPngButton::leaveEvent(QEvent* event) {
 
 void TVtPngButton::MouseEnterReaction() {
   Data& f = *d_;
-  if (f.FGlyphState != gsNone && !f.FPngOver.isNull() && !f.FDown) {
+  if (f.FGlyphState != gsNone && !GlyphOver().isNull() && !f.FDown) {
     ChangeGlyphState(gsOver);
     update();
   }
@@ -297,7 +316,7 @@ void TVtPngButton::MouseEnterReaction() {
 
 void TVtPngButton::MouseLeaveReaction() {
   Data& f = *d_;
-  if (f.FGlyphState != gsNone && !f.FPngOver.isNull()) {
+  if (f.FGlyphState != gsNone && !GlyphOver().isNull()) {
     ChangeGlyphState(gsUp);
     update();
   }

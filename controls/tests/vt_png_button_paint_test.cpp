@@ -1,6 +1,7 @@
 #include <QFont>
 #include <QMenu>
 #include <functional>
+#include <map>
 
 #include "controls/tests/button_fixture.h"
 
@@ -56,6 +57,40 @@ TEST_F(PaintTest, EachStateShowsItsPicture) {
     ExpectPictureAt(*this, c.picture, c.shifted);
     Release({140, 140});  // lets go of a press far outside, if there was one
   }
+}
+
+// Pictures given as loaders: each is read the first time it is needed and only once, a button
+// at rest reads only its up picture, and every state looks as with the pictures given at once.
+TEST_F(PaintTest, PicturesReadOnFirstUseShowAsPicturesGivenAtOnce) {
+  for (const StateCase& c : StateCases()) {
+    SCOPED_TRACE(c.name);
+    NewButton();
+    std::map<QRgb, int> reads;
+    const auto later = [&reads](QColor color) -> TVtPngButton::GlyphLoader {
+      return [&reads, color] {
+        ++reads[color.rgb()];
+        return SolidPicture({20, 20}, color);
+      };
+    };
+    button_->SetGlyphLoaders(later(kUp), later(kDown), later(kDisable), later(kOver));
+    EXPECT_TRUE(reads.empty());
+    Grab();
+    EXPECT_EQ(reads, (std::map<QRgb, int>{{kUp.rgb(), 1}})) << "a button at rest";
+    c.reach(*this);
+    ExpectPictureAt(*this, c.picture, c.shifted);
+    Release({140, 140});
+    for (const auto& [color, count] : reads) EXPECT_EQ(count, 1) << std::hex << color;
+  }
+  // A picture given afterwards wins over a loader not yet read.
+  NewButton();
+  button_->SetGlyphLoaders(
+      []() -> QImage {
+        ADD_FAILURE() << "read after it was replaced";
+        return {};
+      },
+      nullptr, nullptr, nullptr);
+  button_->SetGlyphUp(SolidPicture({20, 20}, kDown));
+  ExpectPictureAt(*this, kDown, false);
 }
 
 TEST_F(PaintTest, OnlyTheUpPictureIsShownInEveryState) {

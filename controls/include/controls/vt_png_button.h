@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -86,6 +87,11 @@ class TVtPngButton : public QWidget {
   void SetGlyphDisable(const QImage& picture);
   const QImage& GlyphOver() const;
   void SetGlyphOver(const QImage& picture);
+  // The four pictures, each read the first time it is asked for: a button is mostly seen in one
+  // state, and a window's worth of pictures decoded up front slows its first showing. A null
+  // loader gives no picture. The Glyph*Changed signals tell of them only when someone listens.
+  using GlyphLoader = std::function<QImage()>;
+  void SetGlyphLoaders(GlyphLoader up, GlyphLoader down, GlyphLoader disable, GlyphLoader over);
 
   int Margin() const;
   // -1 means no extra offset; values below -1 are ignored.
