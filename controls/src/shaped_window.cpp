@@ -11,8 +11,13 @@ namespace orbelia {
 
 namespace {
 
-// The picture over the window's whole size, as the window paints it.
-QImage WholeWindow(const QImage& picture, QSize size) {
+// The picture over the window's whole size, as the window paints it. A picture of the window's
+// size, the usual case, is converted where it lies instead of being drawn into a second one.
+QImage WholeWindow(QImage picture, QSize size) {
+  if (picture.size() == size) {
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+  }
   QImage whole(size, QImage::Format_ARGB32_Premultiplied);
   whole.fill(Qt::transparent);
   QPainter p(&whole);
