@@ -62,7 +62,6 @@ void BonusPanel::SetBombCounter(int32_t value) {
   GameState& s = game_.state;
   ButtonState& bomb = s.BonusBomba;
   bomb.Tag = value;
-  bomb.caption = std::to_string(value);
   bomb.enabled = value != 0;
   for (const Offer& o : kOffers)
     if ((s.Offers & OfferBit(o)) && value < o.price) CloseOffer(s, game_.view, o);
@@ -80,7 +79,6 @@ bool BonusPanel::BonusBombaWybKolor() {
   }
   if (!found) return false;
   s.BBWybKolor.Tag = c;
-  s.BonusBomba.caption = std::to_string(s.BonusBomba.Tag);
   s.ImageBonusBomba.Tag = c;
   s.ImageBonusBomba.visible = true;
   return true;

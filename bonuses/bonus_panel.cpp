@@ -27,7 +27,7 @@ bool BonusPanel::EffectRunning() const {
 
 void BonusPanel::SetChance(int level) {
   game_.state.ChanceLevel = level;
-  game_.state.Bonus1.caption = std::string(static_cast<size_t>(level), '?');
+  game_.view.PanelCaptions.Bonus1 = std::string(static_cast<size_t>(level), '?');
 }
 
 std::string BonusPanel::CountdownCaption(int t) {
@@ -58,7 +58,7 @@ void BonusPanel::AwardBonus(uint8_t n) {
       // On the Training level the caption is the clock; the next second writes it again.
       if (s.ChanceLevel < 3) {
         ++s.ChanceLevel;
-        s.Bonus1.caption += "?";
+        game_.view.PanelCaptions.MarkRaisedChance();
       }
     }
     s.Bonus1.enabled = true;
@@ -112,7 +112,7 @@ void BonusPanel::GiveColourRemoval() {
 void BonusPanel::GiveDeletions() {
   GameState& s = game_.state;
   s.Bonus5.Tag += 3;
-  s.LBonus5.caption = "x" + std::to_string(s.Bonus5.Tag);
+  game_.view.PanelCaptions.LBonus5 = "x" + std::to_string(s.Bonus5.Tag);
   Give(s.Bonus5);
   s.LBonus5.visible = true;
 }
@@ -211,7 +211,7 @@ void BonusPanel::GiveBackHeld(const BonusSlots& d) {
   }
   if (d[6] > 0) {
     s.Bonus5.Tag = d[6];
-    s.LBonus5.caption = "x" + std::to_string(d[6]);
+    game_.view.PanelCaptions.LBonus5 = "x" + std::to_string(d[6]);
     s.Bonus5.enabled = true;
     s.LBonus5.visible = true;
   }
@@ -222,25 +222,26 @@ void BonusPanel::RestoreSaved(const BonusSlots& d) {
   GameState& s = game_.state;
   GiveBackHeld(d);
   if (d[4] == 1) s.Bonus9.enabled = true;
-  const auto countdown = [](int seconds, TimerState& timer, ButtonState& button, LabelState& label,
-                            std::string caption) {
+  BonusPanelCaptions& shown = game_.view.PanelCaptions;
+  const auto countdown = [](int seconds, TimerState& timer, ButtonState& button, ShownState& label,
+                            std::string& labelCaption, std::string caption) {
     if (seconds <= 0) return;
     timer.Tag = seconds;
     timer.enabled = true;
     button.enabled = true;
     label.visible = true;
-    label.caption = std::move(caption);
+    labelCaption = std::move(caption);
   };
-  countdown(d[7], s.TimerBonusX3, s.Bonus4, s.LBonus4, CountdownCaption(d[7]));
-  countdown(d[8], s.TimerBonusOOOO, s.Bonus6, s.LBonus6, FourBallCaption(d[8]));
-  countdown(d[9], s.TimerBonusBlack, s.Bonus8, s.LBonus8, CountdownCaption(d[9]));
+  countdown(d[7], s.TimerBonusX3, s.Bonus4, s.LBonus4, shown.LBonus4, CountdownCaption(d[7]));
+  countdown(d[8], s.TimerBonusOOOO, s.Bonus6, s.LBonus6, shown.LBonus6, FourBallCaption(d[8]));
+  countdown(d[9], s.TimerBonusBlack, s.Bonus8, s.LBonus8, shown.LBonus8, CountdownCaption(d[9]));
 }
 
 // --- timed bonuses ---
 
 void BonusPanel::StartX3() {
   GameState& s = game_.state;
-  s.LBonus4.caption = "(3:00)";
+  game_.view.PanelCaptions.LBonus4 = "(3:00)";
   s.TimerBonusX3.Tag = kX3Seconds;
   s.TimerBonusX3.enabled = true;
   Give(s.Bonus4);
@@ -249,7 +250,7 @@ void BonusPanel::StartX3() {
 
 void BonusPanel::StartFourBalls() {
   GameState& s = game_.state;
-  s.LBonus6.caption = "(0:30)";
+  game_.view.PanelCaptions.LBonus6 = "(0:30)";
   s.TimerBonusOOOO.Tag = kFourBallSeconds;
   s.TimerBonusOOOO.enabled = true;
   Give(s.Bonus6);
@@ -258,7 +259,7 @@ void BonusPanel::StartFourBalls() {
 
 void BonusPanel::StartBlackBall() {
   GameState& s = game_.state;
-  s.LBonus8.caption = "(3:00)";
+  game_.view.PanelCaptions.LBonus8 = "(3:00)";
   s.TimerBonusBlack.Tag = kBlackBallSeconds;
   if (s.TimerBonusBlack.enabled) return;
   s.TimerBonusBlack.enabled = true;
@@ -270,8 +271,8 @@ void BonusPanel::StartBlackBall() {
 
 namespace {
 // One second of a points countdown: the bonus ends on the tick that finds one second left.
-void TickCountdown(TimerState& timer, ButtonState& button, LabelState& label,
-                   std::string (*caption)(int)) {
+void TickCountdown(TimerState& timer, ButtonState& button, ShownState& label,
+                   std::string& labelCaption, std::string (*caption)(int)) {
   if (timer.Tag < 2) {
     button.enabled = false;
     label.visible = false;
@@ -279,18 +280,20 @@ void TickCountdown(TimerState& timer, ButtonState& button, LabelState& label,
     return;
   }
   --timer.Tag;
-  label.caption = caption(timer.Tag);
+  labelCaption = caption(timer.Tag);
 }
 }  // namespace
 
 void BonusPanel::TimerBonusX3Timer() {
   GameState& s = game_.state;
-  TickCountdown(s.TimerBonusX3, s.Bonus4, s.LBonus4, &CountdownCaption);
+  TickCountdown(s.TimerBonusX3, s.Bonus4, s.LBonus4, game_.view.PanelCaptions.LBonus4,
+                &CountdownCaption);
 }
 
 void BonusPanel::TimerBonusOOOOTimer() {
   GameState& s = game_.state;
-  TickCountdown(s.TimerBonusOOOO, s.Bonus6, s.LBonus6, &FourBallCaption);
+  TickCountdown(s.TimerBonusOOOO, s.Bonus6, s.LBonus6, game_.view.PanelCaptions.LBonus6,
+                &FourBallCaption);
 }
 
 void BonusPanel::TimerBonusBlackTimer() {
@@ -302,7 +305,7 @@ void BonusPanel::TimerBonusBlackTimer() {
     return;
   }
   --s.TimerBonusBlack.Tag;
-  s.LBonus8.caption = CountdownCaption(s.TimerBonusBlack.Tag);
+  game_.view.PanelCaptions.LBonus8 = CountdownCaption(s.TimerBonusBlack.Tag);
 }
 
 void BonusPanel::EndBlackBall() {
@@ -414,7 +417,7 @@ void BonusPanel::DeleteBallClick() {
     } else {
       s.LBonus5.visible = false;
     }
-    s.LBonus5.caption = "x" + std::to_string(s.Bonus5.Tag);
+    game_.view.PanelCaptions.LBonus5 = "x" + std::to_string(s.Bonus5.Tag);
     cell.marked = 1;
     game_.PlaySound("SoundGunShot");
     s.TimerZnik.enabled = true;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +85,12 @@ class BonusPanel : public BonusRules {
 
   // The name a bonus button goes by in the floating text of an earned bonus.
   std::string EarnedName(std::string_view button) const;
+  // What a bonus button's caption shows: the random bonus its chance or its clock (as the rules
+  // last wrote it into the view), the bomb its counter, every other button its name.
+  std::string Caption(std::string_view button) const;
+  // A skin's name for a bonus button: its caption and the name the floating texts use. False
+  // for a button that shows no name of its own (the bomb shows its counter).
+  bool SetName(std::string_view button, std::string name);
 
   static std::string CountdownCaption(int seconds);  // "(m:ss)"
   static std::string FourBallCaption(int seconds);   // "(00:ss)"
@@ -109,6 +117,16 @@ class BonusPanel : public BonusRules {
   int VanishSize() const;
 
   Game& game_;
+  // The buttons' names, built in until a skin gives its own; the two countdowns show pictures.
+  std::map<std::string, std::string, std::less<>> names_ = {{"Bonus2", "Inne Kolory"},
+                                                            {"Bonus3", "Dwa Ruchy"},
+                                                            {"Bonus4", ""},
+                                                            {"Bonus5", "Skasuj x0"},
+                                                            {"Bonus6", ""},
+                                                            {"Bonus7", "Usuń"},
+                                                            {"Bonus8", "Czarna"},
+                                                            {"Bonus9", "Cofnij Ruch"},
+                                                            {"SuperBonus", "Super Bonus !!!"}};
 };
 
 }  // namespace orbelia

@@ -21,18 +21,27 @@ constexpr std::pair<std::string_view, std::string_view> kPlainNames[] = {
 }  // namespace
 
 std::string BonusPanel::EarnedName(std::string_view button) const {
-  const GameState& s = game_.state;
   // Bonus1's caption is the clock on the Training level; its question marks are the chance.
-  if (button == "Bonus1") return std::string(static_cast<size_t>(s.ChanceLevel), '?');
-  const std::pair<std::string_view, const ButtonState*> buttons[] = {
-      {"Bonus2", &s.Bonus2}, {"Bonus3", &s.Bonus3}, {"Bonus9", &s.Bonus9},
-      {"Bonus7", &s.Bonus7}, {"Bonus5", &s.Bonus5}, {"Bonus4", &s.Bonus4},
-      {"Bonus6", &s.Bonus6}, {"Bonus8", &s.Bonus8}, {"SuperBonus", &s.SuperBonus}};
-  for (const auto& [name, state] : buttons)
-    if (name == button && !state->caption.empty()) return state->caption;
+  if (button == "Bonus1") return std::string(static_cast<size_t>(game_.state.ChanceLevel), '?');
+  if (const auto named = names_.find(button); named != names_.end() && !named->second.empty())
+    return named->second;
   for (const auto& [name, plain] : kPlainNames)
     if (name == button) return std::string(plain);
   return {};
+}
+
+std::string BonusPanel::Caption(std::string_view button) const {
+  if (button == "Bonus1") return game_.view.PanelCaptions.Bonus1;
+  if (button == "BonusBomba") return std::to_string(game_.state.BonusBomba.Tag);
+  const auto named = names_.find(button);
+  return named == names_.end() ? std::string() : named->second;
+}
+
+bool BonusPanel::SetName(std::string_view button, std::string name) {
+  const auto named = names_.find(button);
+  if (named == names_.end()) return false;
+  named->second = std::move(name);
+  return true;
 }
 
 void BonusPanel::ShowEarned(const std::vector<std::string_view>& buttons) {

@@ -61,20 +61,20 @@ void BonusPanel::BonusLosowy() {
       s.Bonus1.enabled = true;
       break;
     case 2:
-      text.text = s.Bonus2.caption;
+      text.text = names_.at("Bonus2");
       Give(s.Bonus2);
       break;
     case 3:
-      text.text = s.Bonus3.caption;
+      text.text = names_.at("Bonus3");
       Give(s.Bonus3);
       s.Bonus3.Tag = 1;
       break;
     case 4:
-      text.text = s.Bonus9.caption;
+      text.text = names_.at("Bonus9");
       Give(s.Bonus9);
       break;
     case 5:
-      text.text = s.Bonus7.caption;
+      text.text = names_.at("Bonus7");
       GiveColourRemoval();
       break;
     case 6:

@@ -54,7 +54,7 @@ void BonusPanel::Bonus9Click() {
   for (int i = 1; i <= 10; ++i) held[i] = u.bytes[84 + i];
   GiveBackHeld(held);
   auto restoreTimer = [](uint8_t seconds, TimerState& timer, ButtonState& button,
-                         LabelState& label) {
+                         ShownState& label) {
     if (seconds > 0) {
       timer.Tag = seconds;
       timer.enabled = true;

@@ -12,7 +12,6 @@ enum class ButtonStyle { btNormal, btFlat, btSpeed, btSpeedFlat };
 struct ButtonState {
   bool enabled = false;
   int Tag = 0;
-  std::string caption;
   bool down = false;
   int glyph = -1;  // the ball picture shown (announced balls), -1 none
   bool operator==(const ButtonState&) const = default;
@@ -23,6 +22,12 @@ struct LabelState {
   std::string caption;
   int Tag = 0;
   bool operator==(const LabelState&) const = default;
+};
+
+// A label whose text the view keeps (engine/game_view.h): the rules only show or hide it.
+struct ShownState {
+  bool visible = false;
+  bool operator==(const ShownState&) const = default;
 };
 
 // A timer is data: the window layer runs enabled timers at their interval and calls the

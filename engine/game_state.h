@@ -81,22 +81,20 @@ struct GameState {
   // Level buttons: the current level's button is held down.
   ButtonState BtnLevel1, BtnLevel2, BtnLevel3;
 
-  // The bonus panel's controls (their rules live with the bonuses).
-  ButtonState Bonus1{false, 0, "?"};
-  ButtonState BonusBomba{false, 0, "0"};
-  ButtonState Bonus2{false, 0, "Inne Kolory"};
-  ButtonState Bonus3{false, 0, "Dwa Ruchy"};  // Tag: 0, 1 held, 99/9 placements to skip
+  // The bonus panel's controls (their rules live with the bonuses). What their captions show
+  // is the view's (engine/game_view.h) and the panel's names (BonusPanel::Caption).
+  ButtonState Bonus1;
+  ButtonState BonusBomba;  // Tag: the bomb counter
+  ButtonState Bonus2;
+  ButtonState Bonus3;  // Tag: 0, 1 held, 99/9 placements to skip
   ButtonState Bonus4;
-  ButtonState Bonus5{false, 0, "Skasuj x0"};
+  ButtonState Bonus5;  // Tag: deletions held
   ButtonState Bonus6;
-  ButtonState Bonus7{false, 0, "Usuń"};
-  ButtonState Bonus8{false, 0, "Czarna"};
-  ButtonState Bonus9{false, 0, "Cofnij Ruch"};
-  ButtonState SuperBonus{false, 0, "Super Bonus !!!"};
-  LabelState LBonus4{false, "(3:00)"};
-  LabelState LBonus5{false, "x3"};
-  LabelState LBonus6{false, "(0:30)"};
-  LabelState LBonus8{false, "(3:00)"};
+  ButtonState Bonus7;  // Tag: the colour it removes
+  ButtonState Bonus8;
+  ButtonState Bonus9;
+  ButtonState SuperBonus;
+  ShownState LBonus4, LBonus5, LBonus6, LBonus8;  // the countdowns and the deletions held
   LabelState ImageBonus7;
   LabelState ImageBonusBomba;
   LabelState BBWybKolor;                       // "bomb's chosen colour": its Tag

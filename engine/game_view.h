@@ -83,6 +83,21 @@ struct BonusPanelCursors {
   Cursor SuperBonus = Cursor::crHandPoint;
 };
 
+// What the random bonus and the panel's labels show: the chance ("?", "??", "???") or, while a
+// clock runs, the clock as its last second wrote it; the countdowns and the deletions held. The
+// rules write them as they change and never read them back. They are not worked out from the
+// state: a chance raised by a strike marks the clock until its next second, and an undo leaves
+// a countdown's text until its next second.
+struct BonusPanelCaptions {
+  std::string Bonus1 = "?";
+  std::string LBonus4 = "(3:00)";
+  std::string LBonus5 = "x3";
+  std::string LBonus6 = "(0:30)";
+  std::string LBonus8 = "(3:00)";
+  // A raised chance adds its mark to what the random bonus shows.
+  void MarkRaisedChance() { Bonus1 += '?'; }
+};
+
 struct GameView {
   FloatingTextState FloatingText;  // the points of a strike, the end of a game
   KeyCursorState KeyCursor;
@@ -93,6 +108,7 @@ struct GameView {
   // The bonuses set it as they arm and disarm; which click the board takes is their state's.
   Cursor BoardCursor = Cursor::crHandPoint;
   BonusPanelCursors PanelCursors;
+  BonusPanelCaptions PanelCaptions;
 
   // The frame loop's own: the frames drawn (waves and spins turn with them), the rate the window
   // layer measures (below 10 frames/s the floating texts are skipped) and whether it is shown.

@@ -99,7 +99,7 @@ void Game::SelectLevel(int level, bool byClick) {
   } else {
     s.TimerTrening.Tag = 0;
     s.TimerTrening.enabled = false;
-    s.Bonus1.caption = "?";
+    view.PanelCaptions.Bonus1 = "?";
     s.ChanceLevel = 1;
   }
   s.BtnLevel1.down = level == 0;
@@ -145,7 +145,7 @@ void Game::TimerTreningTimer() {
   const int left = std::abs(s.TimerTrening.Tag) - 1;
   s.TimerTrening.Tag = left;
   const int seconds = left % 60;
-  s.Bonus1.caption =
+  view.PanelCaptions.Bonus1 =
       std::to_string(left / 60) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
   if (left > 0 && left < 11) PlaySound("SoundBeep");
   if (left <= 0) {
@@ -153,7 +153,7 @@ void Game::TimerTreningTimer() {
     Restart();
     view.GameOver.visible = true;  // the time is up: the game ended on its own
     s.Bonus1.Tag = 0;
-    s.Bonus1.caption = "?";
+    view.PanelCaptions.Bonus1 = "?";
     s.ChanceLevel = 1;
   }
 }

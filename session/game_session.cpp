@@ -111,8 +111,11 @@ void GameSession::ShowScoreList() {
 bool GameSession::SetButtonCaption(std::string_view name, std::string caption) {
   const SessionButton* button = FindButton(name);
   if (!button || !button->state) return false;
-  (game_.state.*button->state).caption = std::move(caption);
-  return true;
+  if (name == "Bonus1") {
+    game_.view.PanelCaptions.Bonus1 = std::move(caption);
+    return true;
+  }
+  return panel_.SetName(name, std::move(caption));
 }
 
 template <typename F>

@@ -123,7 +123,8 @@ class GameSession {
   void BoardSurfaceStopped();
   // The score list shows what it holds again.
   void ShowScoreList();
-  // A skin's caption for a button becomes the game's; false when no button has that name.
+  // A skin's caption for a bonus button becomes the game's (see BonusPanel::SetName); false when
+  // no bonus button has that name, and for the bomb, whose caption is its counter.
   bool SetButtonCaption(std::string_view name, std::string caption);
 
   // Input. Each returns false when it was refused: an unknown name, a disabled button, a stopped

@@ -56,7 +56,7 @@ void GameSession::ResumeSavedGame(const SavedGame& saved) {
   GameState& s = game_.state;
   panel_.ResetBonuses();
   s.ScoreQualifies = 0;
-  s.Bonus1.caption = "?";
+  game_.view.PanelCaptions.Bonus1 = "?";
   s.TimerTrening.enabled = false;
   s.TimerTrening.Tag = saved.clock;
   s.Cofnij = saved.undo;
@@ -83,7 +83,7 @@ void GameSession::ResumeUnreadableGame(int32_t undoScore, int32_t clock) {
   GameState& s = game_.state;
   panel_.ResetBonuses();
   s.ScoreQualifies = 0;
-  s.Bonus1.caption = "?";
+  game_.view.PanelCaptions.Bonus1 = "?";
   s.TimerTrening.enabled = false;
   s.TimerTrening.Tag = clock;
   s.Cofnij.score = undoScore;

@@ -9,17 +9,18 @@ namespace orbelia {
 
 namespace {
 
-nlohmann::json ButtonJson(const ButtonState& b, Cursor cursor, ButtonStyle style) {
+nlohmann::json ButtonJson(const ButtonState& b, const std::string& caption, Cursor cursor,
+                          ButtonStyle style) {
   return {{"enabled", b.enabled},
           {"tag", b.Tag},
-          {"caption", b.caption},
+          {"caption", caption},
           {"cursor", CursorName(cursor)},
           {"style", ButtonStyleName(style)},
           {"down", b.down}};
 }
 
-nlohmann::json LabelJson(const LabelState& l) {
-  return {{"visible", l.visible}, {"caption", l.caption}};
+nlohmann::json LabelJson(const ShownState& l, const std::string& caption) {
+  return {{"visible", l.visible}, {"caption", caption}};
 }
 
 nlohmann::json TimerJson(const TimerState& t) {
@@ -38,18 +39,20 @@ void AddBonusCommands(ScriptRunner& runner) {
     panel.AwardBonus(static_cast<uint8_t>(n));
   });
 
-  runner.AddStateWriter([&game](nlohmann::json& j) {
+  runner.AddStateWriter([&game, &panel](nlohmann::json& j) {
     const GameState& s = game.state;
     nlohmann::json bonuses;
     for (const SessionButton& b : GameSession::Buttons())
       if (b.state) {
         bonuses[std::string(b.name)] =
-            ButtonJson(s.*b.state, game.view.PanelCursors.*b.cursor, BonusButtonStyle(s, b.name));
+            ButtonJson(s.*b.state, panel.Caption(b.name), game.view.PanelCursors.*b.cursor,
+                       BonusButtonStyle(s, b.name));
       }
-    bonuses["LBonus4"] = LabelJson(s.LBonus4);
-    bonuses["LBonus5"] = LabelJson(s.LBonus5);
-    bonuses["LBonus6"] = LabelJson(s.LBonus6);
-    bonuses["LBonus8"] = LabelJson(s.LBonus8);
+    const BonusPanelCaptions& shown = game.view.PanelCaptions;
+    bonuses["LBonus4"] = LabelJson(s.LBonus4, shown.LBonus4);
+    bonuses["LBonus5"] = LabelJson(s.LBonus5, shown.LBonus5);
+    bonuses["LBonus6"] = LabelJson(s.LBonus6, shown.LBonus6);
+    bonuses["LBonus8"] = LabelJson(s.LBonus8, shown.LBonus8);
     bonuses["ImageBonus7"] = {{"visible", s.ImageBonus7.visible}};
     bonuses["ImageBonusBomba"] = {{"visible", s.ImageBonusBomba.visible}};
     bonuses["TimerBonusX3"] = TimerJson(s.TimerBonusX3);

@@ -217,7 +217,7 @@ nlohmann::json ScriptRunner::State() {
   const FloatingTextState& text = impl_->game.view.FloatingText;
   j["floatingText"] = {{"text", text.text}, {"frames", text.framesLeft}, {"size", text.size}};
   j["clock"] = s.TimerTrening.Tag;
-  j["captions"] = {{"Bonus1", s.Bonus1.caption}};
+  j["captions"] = {{"Bonus1", impl_->game.view.PanelCaptions.Bonus1}};
   const GameOverCard& card = impl_->game.view.GameOver;
   j["gameOver"] = {{"shown", card.visible}, {"score", card.score}, {"level", card.level},
                    {"row", card.row},       {"best", card.best},   {"topResult", card.topResult()}};

@@ -33,14 +33,14 @@ TEST_F(AwardTest, TableByBallCount) {
 
 TEST_F(AwardTest, RepeatedRandomBonusRaisesTheChanceAndTheBomb) {
   panel.AwardBonus(6);
-  EXPECT_EQ(game.state.Bonus1.caption, "?");
+  EXPECT_EQ(game.view.PanelCaptions.Bonus1, "?");
   EXPECT_EQ(game.state.BonusBomba.Tag, 0);
   const char* captions[] = {"??", "???", "???"};
   for (int i = 0; i < 3; ++i) {
     panel.AwardBonus(6);
-    EXPECT_EQ(game.state.Bonus1.caption, captions[i]);
+    EXPECT_EQ(game.view.PanelCaptions.Bonus1, captions[i]);
     EXPECT_EQ(game.state.BonusBomba.Tag, i + 1);
-    EXPECT_EQ(game.state.BonusBomba.caption, std::to_string(i + 1));
+    EXPECT_EQ(panel.Caption("BonusBomba"), std::to_string(i + 1));
     EXPECT_TRUE(game.state.BonusBomba.enabled);
   }
 }
@@ -57,7 +57,7 @@ TEST_F(AwardTest, HeldBonusesAccumulate) {
   panel.AwardBonus(11);
   panel.AwardBonus(11);
   EXPECT_EQ(game.state.Bonus5.Tag, 6);
-  EXPECT_EQ(game.state.LBonus5.caption, "x6");
+  EXPECT_EQ(game.view.PanelCaptions.LBonus5, "x6");
   EXPECT_TRUE(game.state.LBonus5.visible);
 }
 
@@ -71,7 +71,7 @@ TEST_F(AwardTest, BlackBallEarnedAgainOnlyResetsItsCountdown) {
   game.SetAnnounced(1, 3);
   panel.AwardBonus(15);
   EXPECT_EQ(game.state.TimerBonusBlack.Tag, 180);
-  EXPECT_EQ(game.state.LBonus8.caption, "(3:00)");
+  EXPECT_EQ(game.view.PanelCaptions.LBonus8, "(3:00)");
   EXPECT_EQ(game.state.KNew1.Tag, 3) << "the announced balls stay as they are";
 }
 
@@ -80,9 +80,9 @@ TEST_F(AwardTest, TrainingClockCountsAsAHeldRandomBonus) {
   game.TimerTreningTimer();
   panel.AwardBonus(6);
   EXPECT_EQ(game.state.BonusBomba.Tag, 1);
-  EXPECT_EQ(game.state.Bonus1.caption, "9:59?");
+  EXPECT_EQ(game.view.PanelCaptions.Bonus1, "9:59?");
   game.TimerTreningTimer();
-  EXPECT_EQ(game.state.Bonus1.caption, "9:58");
+  EXPECT_EQ(game.view.PanelCaptions.Bonus1, "9:58");
 }
 
 TEST_F(AwardTest, PlacedBallLineStillAwards) {
@@ -103,8 +103,8 @@ TEST_F(AwardTest, ResetClearsThePanelAndPutsTheBombDownButNotTheEraser) {
   game.state.DeletionArmed = true;
   panel.ResetBonuses();
   EXPECT_EQ(Held(), "");
-  EXPECT_EQ(game.state.BonusBomba.caption, "0");
-  EXPECT_EQ(game.state.Bonus1.caption, "?");
+  EXPECT_EQ(panel.Caption("BonusBomba"), "0");
+  EXPECT_EQ(game.view.PanelCaptions.Bonus1, "?");
   EXPECT_FALSE(game.state.TimerBonusX3.enabled || game.state.TimerBonusOOOO.enabled ||
                game.state.TimerBonusBlack.enabled);
   EXPECT_FALSE(game.state.LBonus4.visible || game.state.LBonus5.visible ||

@@ -61,7 +61,7 @@ TEST_F(BombTest, BlastStrikesTheColourAndEmptyCellsOnTheCross) {
   EXPECT_TRUE(struck(1, 3)) << "empty cells show the blast";
   EXPECT_FALSE(struck(4, 4));
   EXPECT_FALSE(game.state.Bonus1.enabled);
-  EXPECT_EQ(game.state.Bonus1.caption, "?");
+  EXPECT_EQ(game.view.PanelCaptions.Bonus1, "?");
   ASSERT_TRUE(Settle(game));
   EXPECT_EQ(BoardString(game), Board({"", "....1", "....3", "", "....8"}));
 }

@@ -76,7 +76,7 @@ TEST_F(RandomDrawTest, Outcomes) {
     EXPECT_EQ(effects.sounds.front(), c.a >= 22 ? "Sounderror" : "SoundClap");
     EXPECT_EQ(game.state.TimerTrening.enabled, c.a == 33 || c.a == 34);
     EXPECT_EQ(game.state.TimerTrening.Tag, c.a == 33 || c.a == 34 ? 180 : 0);
-    EXPECT_EQ(game.state.Bonus1.caption, c.a == 1 ? "???" : "?");
+    EXPECT_EQ(game.view.PanelCaptions.Bonus1, c.a == 1 ? "???" : "?");
   }
 }
 

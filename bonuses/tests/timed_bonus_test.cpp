@@ -22,16 +22,17 @@ TEST_F(TimedBonusTest, CountdownsEndOnTheirLastTick) {
     void (BonusPanel::*tick)();
     int seconds;
     ButtonState GameState::*button;
-    LabelState GameState::*label;
+    ShownState GameState::*label;
+    std::string BonusPanelCaptions::*caption;
     const char* afterOneTick;
   };
   const Case cases[] = {
       {"x3", &BonusPanel::StartX3, &BonusPanel::TimerBonusX3Timer, 180, &GameState::Bonus4,
-       &GameState::LBonus4, "(2:59)"},
+       &GameState::LBonus4, &BonusPanelCaptions::LBonus4, "(2:59)"},
       {"four balls", &BonusPanel::StartFourBalls, &BonusPanel::TimerBonusOOOOTimer, 30,
-       &GameState::Bonus6, &GameState::LBonus6, "(00:29)"},
+       &GameState::Bonus6, &GameState::LBonus6, &BonusPanelCaptions::LBonus6, "(00:29)"},
       {"black ball", &BonusPanel::StartBlackBall, &BonusPanel::TimerBonusBlackTimer, 180,
-       &GameState::Bonus8, &GameState::LBonus8, "(2:59)"},
+       &GameState::Bonus8, &GameState::LBonus8, &BonusPanelCaptions::LBonus8, "(2:59)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -39,7 +40,7 @@ TEST_F(TimedBonusTest, CountdownsEndOnTheirLastTick) {
     EXPECT_TRUE((game.state.*c.button).enabled);
     EXPECT_TRUE((game.state.*c.label).visible);
     (panel.*c.tick)();
-    EXPECT_EQ((game.state.*c.label).caption, c.afterOneTick);
+    EXPECT_EQ(game.view.PanelCaptions.*c.caption, c.afterOneTick);
     for (int i = 2; i < c.seconds; ++i) (panel.*c.tick)();
     EXPECT_TRUE((game.state.*c.button).enabled) << "still running after " << c.seconds - 1;
     (panel.*c.tick)();
@@ -149,7 +150,7 @@ TEST_F(TimedBonusTest, DeletionBonus) {
     EXPECT_EQ(BonusButtonStyle(game.state, "Bonus5"), ButtonStyle::btNormal);
     EXPECT_EQ(game.state.Bonus5.enabled, deletion < 3);
     EXPECT_EQ(game.state.LBonus5.visible, deletion < 3);
-    EXPECT_EQ(game.state.LBonus5.caption, "x" + std::to_string(3 - deletion));
+    EXPECT_EQ(game.view.PanelCaptions.LBonus5, "x" + std::to_string(3 - deletion));
     EXPECT_EQ(effects.sounds.back(), "SoundGunShot");
     ASSERT_TRUE(Settle(game));
     EXPECT_EQ(Color(deletion, 1), 0);
@@ -167,7 +168,7 @@ TEST_F(TimedBonusTest, SuperBonusGivesEverything) {
             "12345678"
             "9B");
   EXPECT_EQ(game.state.BonusBomba.Tag, 9);
-  EXPECT_EQ(game.state.Bonus1.caption, "???");
+  EXPECT_EQ(game.view.PanelCaptions.Bonus1, "???");
   EXPECT_EQ(game.state.Bonus3.Tag, 1);
   EXPECT_EQ(game.state.Bonus5.Tag, 3);
   EXPECT_EQ(game.state.Bonus7.Tag, 4);

@@ -58,7 +58,7 @@ TEST_F(UndoTest, PanelComesBackFromTheSnapshot) {
   panel.StartX3();
   game.state.TimerBonusX3.Tag = 100;
   game.state.Bonus1.enabled = true;
-  game.state.Bonus1.caption = "??";
+  game.view.PanelCaptions.Bonus1 = "??";
   game.state.ChanceLevel = 2;
   panel.ZmienBonusBomba(5);
   game.state.Bonus3.Tag = 99;
@@ -73,7 +73,7 @@ TEST_F(UndoTest, PanelComesBackFromTheSnapshot) {
   game.state.Bonus9.enabled = true;
   panel.Bonus9Click();
   EXPECT_EQ(Held(), "147");
-  EXPECT_EQ(game.state.Bonus1.caption, "?");
+  EXPECT_EQ(game.view.PanelCaptions.Bonus1, "?");
   EXPECT_EQ(game.state.ChanceLevel, 1);
   EXPECT_EQ(game.state.BonusBomba.Tag, 0);
   EXPECT_EQ(game.state.Bonus3.Tag, 0) << "a two-moves bonus in use is not held: lost";

@@ -123,12 +123,12 @@ TEST_F(NewGameTest, TrainingClock) {
     if (std::string(s.caption) == "0:00") {
       EXPECT_EQ(beeps, 8) << "0:08 down to 0:01";
       EXPECT_EQ(effects.sounds.back(), "Sounderror");
-      EXPECT_EQ(game.state.Bonus1.caption, "?");
+      EXPECT_EQ(game.view.PanelCaptions.Bonus1, "?");
       EXPECT_EQ(game.state.TimerTrening.Tag, 600);
       EXPECT_TRUE(game.state.TimerTrening.enabled);
       EXPECT_EQ(game.state.GameNumber, 2u);
     } else {
-      EXPECT_EQ(game.state.Bonus1.caption, s.caption);
+      EXPECT_EQ(game.view.PanelCaptions.Bonus1, s.caption);
       EXPECT_EQ(beeps, s.beeps);
     }
   }

@@ -79,7 +79,7 @@ TEST_F(SavedGameTest, ASavedGameComesBackWholeWithItsBonusesAndClock) {
   EXPECT_TRUE(state().Bonus4.enabled);
   EXPECT_TRUE(state().TimerBonusX3.enabled);
   EXPECT_EQ(state().TimerBonusX3.Tag, 95);
-  EXPECT_EQ(state().LBonus4.caption, "(1:35)");
+  EXPECT_EQ(session.view().PanelCaptions.LBonus4, "(1:35)");
   EXPECT_TRUE(state().Bonus2.enabled);
   EXPECT_EQ(state().Bonus3.Tag, 99);
   EXPECT_FALSE(state().Bonus9.enabled);

@@ -19,15 +19,16 @@ namespace orbelia {
 
 namespace {
 
-// The panel's labels and the state each shows.
+// The panel's labels: whether each shows is the state's, what it shows the view's.
 struct LabelBinding {
   std::string_view name;
-  LabelState GameState::*state;
+  ShownState GameState::*state;
+  std::string BonusPanelCaptions::*caption;
 };
-constexpr LabelBinding kLabels[] = {{"LBonus4", &GameState::LBonus4},
-                                    {"LBonus5", &GameState::LBonus5},
-                                    {"LBonus6", &GameState::LBonus6},
-                                    {"LBonus8", &GameState::LBonus8}};
+constexpr LabelBinding kLabels[] = {{"LBonus4", &GameState::LBonus4, &BonusPanelCaptions::LBonus4},
+                                    {"LBonus5", &GameState::LBonus5, &BonusPanelCaptions::LBonus5},
+                                    {"LBonus6", &GameState::LBonus6, &BonusPanelCaptions::LBonus6},
+                                    {"LBonus8", &GameState::LBonus8, &BonusPanelCaptions::LBonus8}};
 // The colour that Bonus7 removes, stretched over its place; the bomb's colour, 25 x 25; the
 // holder of the bomb's colour.
 constexpr std::string_view kImageBonus7 = "ImageBonus7";
@@ -60,10 +61,10 @@ bool SameText(const QString& shown, const std::string& text) {
 
 // Every setter below runs only when the value differs from what the widget shows, so a Sync
 // with nothing changed repaints nothing.
-void ShowButton(TVtPngButton& widget, const ButtonState& state, Cursor cursor, ButtonStyle style) {
+void ShowButton(TVtPngButton& widget, const ButtonState& state, const std::string& caption,
+                Cursor cursor, ButtonStyle style) {
   if (widget.isEnabledTo(widget.parentWidget()) != state.enabled) widget.setEnabled(state.enabled);
-  if (!SameText(widget.Caption(), state.caption))
-    widget.SetCaption(QString::fromStdString(state.caption));
+  if (!SameText(widget.Caption(), caption)) widget.SetCaption(QString::fromStdString(caption));
   const Qt::CursorShape shape = CursorShape(cursor);
   if (widget.cursor().shape() != shape) widget.setCursor(shape);
   // The style first: it decides whether the button can be down at all.
@@ -79,12 +80,12 @@ void FitLabel(QLabel& widget) {
   if (needed > widget.width()) widget.resize(needed, widget.height());
 }
 
-void ShowLabel(QLabel& widget, const LabelState& state) {
-  if (!SameText(widget.text(), state.caption)) {
-    widget.setText(QString::fromStdString(state.caption));
+void ShowLabel(QLabel& widget, bool visible, const std::string& caption) {
+  if (!SameText(widget.text(), caption)) {
+    widget.setText(QString::fromStdString(caption));
     FitLabel(widget);
   }
-  if (widget.isHidden() == state.visible) widget.setVisible(state.visible);
+  if (widget.isHidden() == visible) widget.setVisible(visible);
 }
 
 }  // namespace
@@ -201,12 +202,14 @@ void BonusPanelView::SetBallImages(const QImage* balls) {
 
 void BonusPanelView::Sync() {
   const GameState& s = impl_->session.state();
-  const BonusPanelCursors& cursors = impl_->session.view().PanelCursors;
+  const GameView& v = impl_->session.view();
+  const BonusPanel& panel = impl_->session.bonusPanel();
   for (const Impl::Button& b : impl_->buttons) {
-    ShowButton(*b.widget, s.*(b.binding->state), cursors.*(b.binding->cursor),
-               BonusButtonStyle(s, b.binding->name));
+    ShowButton(*b.widget, s.*(b.binding->state), panel.Caption(b.binding->name),
+               v.PanelCursors.*(b.binding->cursor), BonusButtonStyle(s, b.binding->name));
   }
-  for (const Impl::Label& l : impl_->labels) ShowLabel(*l.widget, s.*(l.binding->state));
+  for (const Impl::Label& l : impl_->labels)
+    ShowLabel(*l.widget, (s.*(l.binding->state)).visible, v.PanelCaptions.*(l.binding->caption));
   impl_->ShowPicture(impl_->imageBonus7, s.ImageBonus7, 0);
   impl_->ShowPicture(impl_->imageBonusBomba, s.ImageBonusBomba, kBombPictureSize);
   SyncGlow();

@@ -262,8 +262,9 @@ TEST_F(PlayOnXvfb, AnEarnedBonusGlowsAndIsNamedAndTheHelpTellsHowToEarnIt) {
   x.Click(CellOnScreen(5, 5));
   ASSERT_TRUE(QTest::qWaitFor([&] { return view().EarnedBonus.text.framesLeft > 0; }, 5000));
   // Named as the skin captions the buttons.
-  EXPECT_EQ(view().EarnedBonus.text.text,
-            "?\n" + state().Bonus2.caption + "\n" + state().Bonus8.caption);
+  EXPECT_EQ(view().EarnedBonus.text.text, "?\n" + program.session().bonusPanel().Caption("Bonus2") +
+                                              "\n" +
+                                              program.session().bonusPanel().Caption("Bonus8"));
   for (const char* name : {"Bonus1", "Bonus2", "Bonus8"}) {
     const QWidget* glow = window().findChild<QWidget*>(QString::fromLatin1(name) + "Glow");
     ASSERT_NE(glow, nullptr) << name;

@@ -63,9 +63,8 @@ TEST_F(EarnedBonusTest, AStrikeLightsTheButtonsItEarnedAndNamesThem) {
 }
 
 TEST_F(EarnedBonusTest, TheNamesAreTheCaptionsTheSkinGaveAndTheRaisedChance) {
-  GameState& state = session.game().state;
-  state.Bonus2.caption = "Other colours";
-  state.Bonus4.caption = "Points x3";
+  ASSERT_TRUE(session.SetButtonCaption("Bonus2", "Other colours"));
+  ASSERT_TRUE(session.SetButtonCaption("Bonus4", "Points x3"));
   Strike(12);
   EXPECT_EQ(v().EarnedBonus.text.text, "Points x3");
   Strike(7);

@@ -142,7 +142,7 @@ bool Draw(int level, int deciding, DrawSeen& seen) {
   GameState& s = session.game().state;
   s.Bonus1.enabled = true;
   s.ChanceLevel = level;
-  s.Bonus1.caption = std::string(static_cast<size_t>(level), '?');
+  session.game().view.PanelCaptions.Bonus1 = std::string(static_cast<size_t>(level), '?');
   random.Script(level == 3 ? std::vector<int>{deciding} : std::vector<int>{0, deciding});
   const uint32_t game = s.GameNumber;
   effects.sounds.clear();

@@ -267,7 +267,7 @@ TEST_F(SessionTest, AStoppedTimerDoesNotTick) {
     EXPECT_EQ(BoardString(session.game()), board);
     EXPECT_EQ((std::vector<int>{s.KNew1.Tag, s.KNew2.Tag, s.KNew3.Tag}),
               (std::vector<int>(std::begin(next), std::end(next))));
-    EXPECT_EQ(s.Bonus1.caption, "?");
+    EXPECT_EQ(session.view().PanelCaptions.Bonus1, "?");
   }
   EXPECT_EQ(view.changes, 0);
   EXPECT_TRUE(effects.sounds.empty());
@@ -510,7 +510,7 @@ TEST_F(SessionTest, TheWindowsDisplayStepsReachTheRulesWithoutTellingViews) {
   EXPECT_FALSE(session.game().surfaceReady) << "a surface that could not start draws nothing";
 
   EXPECT_TRUE(session.SetButtonCaption("Bonus7", "Colour"));
-  EXPECT_EQ(session.state().Bonus7.caption, "Colour");
+  EXPECT_EQ(session.bonusPanel().Caption("Bonus7"), "Colour");
   EXPECT_FALSE(session.SetButtonCaption("BtnRestart", "Again")) << "keeps no caption";
   EXPECT_FALSE(session.SetButtonCaption("NoSuchButton", "x"));
   EXPECT_EQ(view.changes, 0);

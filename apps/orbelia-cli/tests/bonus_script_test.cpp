@@ -111,7 +111,6 @@ void ExpectPanelAgrees(const GameState& s, const GameView& v) {
   ASSERT_GE(s.score(), 0);
   ASSERT_GE(s.BonusBomba.Tag, 0);
   ASSERT_EQ(s.BonusBomba.enabled, s.BonusBomba.Tag != 0);
-  ASSERT_EQ(s.BonusBomba.caption, std::to_string(s.BonusBomba.Tag));
   for (int i = 1; i <= kCellCount; ++i) {
     ASSERT_GE(s.BoardGrid[i].color, 0);
     ASSERT_LE(s.BoardGrid[i].color, 8);
@@ -139,7 +138,7 @@ void ExpectPanelAgrees(const GameState& s, const GameView& v) {
   if (held(s.Bonus5, &PC::Bonus5)) {
     ASSERT_GT(s.Bonus5.Tag, 0);
     ASSERT_TRUE(s.LBonus5.visible);
-    ASSERT_EQ(s.LBonus5.caption, "x" + std::to_string(s.Bonus5.Tag));
+    ASSERT_EQ(v.PanelCaptions.LBonus5, "x" + std::to_string(s.Bonus5.Tag));
   }
   if (held(s.Bonus7, &PC::Bonus7)) {
     ASSERT_TRUE(s.ImageBonus7.visible);

@@ -94,7 +94,7 @@ class PanelViewTest : public ::testing::Test {
       const ButtonState& s = State(name);
       TVtPngButton* b = Button(name);
       EXPECT_EQ(b->isEnabled(), s.enabled);
-      EXPECT_EQ(b->Caption().toStdString(), s.caption);
+      EXPECT_EQ(b->Caption().toStdString(), panel.Caption(name));
       EXPECT_EQ(b->cursor().shape(),
                 CursorShape(game.view.PanelCursors.*GameSession::FindButton(name)->cursor));
       EXPECT_EQ(b->Down(), s.down);

@@ -76,12 +76,18 @@ TEST_F(SyncTest, LabelsGrowToShowTheirWholeText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     GameState& s = game.state;
-    LabelState& state = std::string(c.label) == "LBonus5"   ? s.LBonus5
-                        : std::string(c.label) == "LBonus6" ? s.LBonus6
-                        : std::string(c.label) == "LBonus4" ? s.LBonus4
-                                                            : s.LBonus8;
+    BonusPanelCaptions& shown = game.view.PanelCaptions;
+    const std::string name = c.label;
+    ShownState& state = name == "LBonus5"   ? s.LBonus5
+                        : name == "LBonus6" ? s.LBonus6
+                        : name == "LBonus4" ? s.LBonus4
+                                            : s.LBonus8;
+    std::string& caption = name == "LBonus5"   ? shown.LBonus5
+                           : name == "LBonus6" ? shown.LBonus6
+                           : name == "LBonus4" ? shown.LBonus4
+                                               : shown.LBonus8;
     const QRect before = Label(c.label)->geometry();
-    state.caption = c.caption;
+    caption = c.caption;
     state.visible = true;
     view->Sync();
     QLabel* label = Label(c.label);
