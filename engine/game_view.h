@@ -1,6 +1,7 @@
-// What the windows show of a game and no rule reads: kept beside the game's state, not in it,
-// so that no rule comes to depend on it, and never saved. The rules fill it in; the frame draws
-// and ages it, and the session lets the card take the first click or key.
+// What the windows show of a game and no rule decides by: kept beside the game's state, not in
+// it, so that no rule comes to depend on it, and never saved. The rules fill it in; the frame
+// draws and ages it, and the session lets the card take the first click or key. Only the cell
+// size is read on the rules' side, to place things on the board surface in its pixels.
 #pragma once
 
 #include <cstdint>
