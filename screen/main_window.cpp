@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "assets/builtin_backgrounds.h"
 #include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
 #include "controls/vt_png_button.h"
@@ -40,7 +41,7 @@ TForm1::TForm1(GameSession& session)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 
-  SetBackgroundLoader([] { return QImage(look::picturePath(look::kMainBackground)); });
+  SetBackgroundLoader([] { return look::BuiltinBackground(look::kMainBackground); });
   blast_ = QImage(look::picturePath(look::kBlast));
   setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
 

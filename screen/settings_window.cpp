@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "assets/builtin_backgrounds.h"
 #include "assets/builtin_control_look.h"
 #include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
@@ -30,7 +31,7 @@ TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
   setFixedSize(table.width, table.height);
   setAttribute(Qt::WA_TranslucentBackground);
   look::initBuiltinLook();
-  SetBackgroundLoader([] { return QImage(look::picturePath(look::kSettingsBackground)); });
+  SetBackgroundLoader([] { return look::BuiltinBackground(look::kSettingsBackground); });
   for (const skin::ControlSpec& spec : table.controls)
     BuildControl(*this, spec, look::builtinControlLook());
   slider_ =

@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTextStream>
 #include <cstdio>
 
+#include "assets/builtin_backgrounds.h"
 #include "assets/gen/backgrounds.h"
 #include "assets/gen/ball_set_art.h"
 #include "assets/gen/buttons.h"
@@ -140,6 +142,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "orbelia-lookgen: cannot write %s.png\n", qPrintable(item.name));
       return 1;
     }
+  }
+  // The window-sized backgrounds also as the pixels the windows paint (premultiplied ARGB32,
+  // this machine's byte order), read back from their PNG files so that both are the same
+  // picture: the game compiles these in and shows them without decoding.
+  for (const QStringView name : orbelia::look::kPaintReadyBackgrounds) {
+    const QImage picture = QImage(out.filePath(name.toString() + QStringLiteral(".png")), "PNG")
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull() ||
+        !writeFile(out.filePath(name.toString() + QStringLiteral(".argb")),
+                   QByteArray(reinterpret_cast<const char*>(picture.constBits()),
+                              qsizetype(picture.sizeInBytes()))))
+      return 1;
   }
   // Written last: the build treats it as the sign that the whole set is there.
   if (!writeFile(out.filePath(QStringLiteral("look.qrc")), resourceList(items))) return 1;

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "assets/builtin_backgrounds.h"
 #include "assets/builtin_look.h"
 #include "assets/gen/layout.h"
 #include "skins/window_tables.h"
@@ -180,6 +181,23 @@ TEST(BuiltinLookBackgrounds, OutlineKeepsEveryControlAndIsSoft) {
 }
 
 // The board surface copies the background under the cells: it must be opaque and calm.
+// The backgrounds the windows paint without decoding are their PNG pictures, pixel for pixel,
+// and they are not copied to be shown; any other name is read from its PNG.
+TEST(BuiltinLookBackgrounds, PaintReadyPixelsAreThePictures) {
+  for (const QStringView name : look::kPaintReadyBackgrounds) {
+    SCOPED_TRACE(name.toString().toStdString());
+    const QImage ready = look::BuiltinBackground(name);
+    const QImage png = QImage(look::picturePath(name), "PNG");
+    ASSERT_EQ(ready.size(), png.size());
+    EXPECT_EQ(ready.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(ready, png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(ready.constBits(), look::BuiltinBackground(name).constBits()) << "copied";
+  }
+  const QImage about = look::BuiltinBackground(look::kAboutBackground);
+  EXPECT_EQ(about, QImage(look::picturePath(look::kAboutBackground), "PNG"));
+  EXPECT_FALSE(about.isNull());
+}
+
 TEST(BuiltinLookBackgrounds, UnderTheBoardIsCalm) {
   const QImage bg = loadPicture(look::kMainBackground);
   const QRect cells(227 + 4, 134 + 4, 500, 500);

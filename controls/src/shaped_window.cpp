@@ -15,7 +15,9 @@ namespace {
 // size, the usual case, is converted where it lies instead of being drawn into a second one.
 QImage WholeWindow(QImage picture, QSize size) {
   if (picture.size() == size) {
-    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // Converting always copies, even to the same format: a picture that is ready stays shared.
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+      picture.convertTo(QImage::Format_ARGB32_Premultiplied);
     return picture;
   }
   QImage whole(size, QImage::Format_ARGB32_Premultiplied);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "assets/builtin_backgrounds.h"
 #include "assets/builtin_control_look.h"
 #include "assets/builtin_look.h"
 #include "controls/bit_to_frm.h"
@@ -53,7 +54,7 @@ TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& pho
   // It stands in front of the board whichever window has the keys: hints show all the same.
   setAttribute(Qt::WA_AlwaysShowToolTips);
   look::initBuiltinLook();
-  SetBackgroundLoader([] { return QImage(look::picturePath(look::kPlayerBackground)); });
+  SetBackgroundLoader([] { return look::BuiltinBackground(look::kPlayerBackground); });
   for (const skin::ControlSpec& spec : table.controls)
     BuildControl(*this, spec, look::builtinControlLook());
 

@@ -1,0 +1,39 @@
+#include "assets/builtin_backgrounds.h"
+
+#include <cstddef>
+
+// Defined in the assembled look_pixels.S, which the build writes beside the pictures.
+extern "C" {
+extern const unsigned char orbelia_look_ImageBgn[], orbelia_look_ImageBgn_end[];
+extern const unsigned char orbelia_look_ImageUBgn[], orbelia_look_ImageUBgn_end[];
+extern const unsigned char orbelia_look_ImageSBgn[], orbelia_look_ImageSBgn_end[];
+}
+
+namespace orbelia::look {
+
+namespace {
+
+struct Pixels {
+  QStringView name;
+  const unsigned char* begin;
+  const unsigned char* end;
+};
+
+}  // namespace
+
+QImage BuiltinBackground(QStringView name) {
+  static const Pixels kPixels[] = {
+      {kMainBackground, orbelia_look_ImageBgn, orbelia_look_ImageBgn_end},
+      {kPlayerBackground, orbelia_look_ImageUBgn, orbelia_look_ImageUBgn_end},
+      {kSettingsBackground, orbelia_look_ImageSBgn, orbelia_look_ImageSBgn_end},
+  };
+  constexpr std::ptrdiff_t kBytes = std::ptrdiff_t(kBackgroundWidth) * kBackgroundHeight * 4;
+  for (const Pixels& p : kPixels) {
+    if (p.name != name || p.end - p.begin != kBytes) continue;
+    return QImage(p.begin, kBackgroundWidth, kBackgroundHeight, kBackgroundWidth * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+  }
+  return QImage(picturePath(name), "PNG");
+}
+
+}  // namespace orbelia::look
