@@ -22,6 +22,13 @@ echo "== where the start goes, phase by phase"
 "$here/../tests/with_xvfb.sh" --screen 1280x1024x24 \
   "$build/bin/orbelia_start_phases" "$build/bin/orbelia" 7
 
+if [ -x /usr/games/five-or-more ]; then
+  echo
+  echo "== first window against Five or More's, started in turn (apt-get install five-or-more)"
+  "$here/../tests/with_xvfb.sh" --screen 1280x1024x24 \
+    "$build/bin/orbelia_first_window_race" "$build/bin/orbelia" /usr/games/five-or-more 7 5
+fi
+
 echo
 echo "== the toolkit alone on Xvfb, at the frame timer's pace"
 "$here/../tests/with_xvfb.sh" --screen 1280x1024x24 "$build/bin/orbelia_toolkit_floor" "$seconds"
