@@ -19,6 +19,7 @@
 
 #include "screen/measure/cpu_time.h"
 #include "screen/measure/main_window_wait.h"
+#include "screen/measure/median.h"
 
 namespace {
 
@@ -84,12 +85,9 @@ bool StartOnce(Display* d, const char* program, int rssSeconds, Start& out) {
   return seen;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 }  // namespace
+
+using orbelia::measure::Median;
 
 int main(int argc, char** argv) {
   if (argc < 3) {

@@ -22,6 +22,7 @@
 
 #include "screen/measure/cpu_time.h"
 #include "screen/measure/main_window_wait.h"
+#include "screen/measure/median.h"
 
 namespace {
 
@@ -71,12 +72,9 @@ bool MeasureOneStart(Display* d, const char* game, Start& out) {
   return w != 0;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
 }  // namespace
+
+using orbelia::measure::Median;
 
 int main(int argc, char** argv) {
   if (argc < 2) {
