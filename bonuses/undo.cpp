@@ -37,7 +37,7 @@ void BonusPanel::Bonus9Click() {
   game_.Uzup_Tab();
   for (int slot = 1; slot <= 3; ++slot) {
     s.KNew(slot).Tag = u.bytes[81 + slot];
-    s.KNew(slot).glyph = u.bytes[81 + slot];
+    game_.view.AnnouncedPicture(slot) = u.bytes[81 + slot];
   }
   game_.SetScore(u.score);
   game_.scores().Kursor_Na_Wynik();

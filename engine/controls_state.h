@@ -13,7 +13,6 @@ struct ButtonState {
   bool enabled = false;
   int Tag = 0;
   bool down = false;
-  int glyph = -1;  // the ball picture shown (announced balls), -1 none
   bool operator==(const ButtonState&) const = default;
 };
 

@@ -71,8 +71,8 @@ bool Game::Jest_Czarna(int col, int row) const {
 
 void Game::SetScore(int32_t score) {
   score = std::clamp(score, 0, kMaxScore);
-  state.Punkty.Tag = score;
-  state.Punkty.caption = std::to_string(score);
+  state.Score = score;
+  view.ScoreCaption = std::to_string(score);
 }
 
 void Game::AddScore(int32_t points) {
@@ -82,7 +82,7 @@ void Game::AddScore(int32_t points) {
 
 void Game::SetAnnounced(int slot, int color) {
   state.KNew(slot).Tag = color;
-  state.KNew(slot).glyph = color > 0 ? color : -1;
+  view.AnnouncedPicture(slot) = color > 0 ? color : -1;
 }
 
 // A ball leaves the board: the working copy follows at once, so that a ball that is gone is

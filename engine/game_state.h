@@ -49,7 +49,9 @@ struct GameState {
 
   // The announced balls ("new ones"): each Tag is a BallColor, 0 = no ball in this slot.
   ButtonState KNew1, KNew2, KNew3;
-  LabelState Punkty{true, "0", 0};  // "points": the score is its Tag
+  // The score, 0..kMaxScore: set through Game::SetScore, read through score(). What the score
+  // label shows is the view's (GameView::ScoreCaption).
+  int32_t Score = 0;
 
   int32_t Level = 0;  // 0 Normal, 1 Training, 2 Kids
   int32_t ColorCount = 7;
@@ -119,7 +121,7 @@ struct GameState {
   // Counts games: a long effect started in one game stops when another game begins.
   uint32_t GameNumber = 0;
 
-  int score() const { return Punkty.Tag; }
+  int score() const { return Score; }
   ButtonState& KNew(int slot) { return slot == 1 ? KNew1 : slot == 2 ? KNew2 : KNew3; }
   const ButtonState& KNew(int slot) const { return slot == 1 ? KNew1 : slot == 2 ? KNew2 : KNew3; }
   BoardCell& cell(int col, int row) { return BoardGrid[CellIndex(col, row)]; }

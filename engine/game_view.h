@@ -4,6 +4,7 @@
 // size is read on the rules' side, to place things on the board surface in its pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -100,6 +101,16 @@ struct BonusPanelCaptions {
 };
 
 struct GameView {
+  // What the score label and the announced balls show. The rules write them with the score and
+  // the announcement and never read them back. They are not worked out from the state: a
+  // recorded result shows "0" while the old board clears, a saved game that cannot be read
+  // leaves the last score shown until the score next changes, and an undo shows an empty slot
+  // with the special picture (0).
+  std::string ScoreCaption = "0";
+  std::array<int, 3> AnnouncedPictures{-1, -1, -1};  // BallImages index by slot - 1; -1 none
+  int& AnnouncedPicture(int slot) { return AnnouncedPictures[slot - 1]; }
+  int AnnouncedPicture(int slot) const { return AnnouncedPictures[slot - 1]; }
+
   FloatingTextState FloatingText;  // the points of a strike, the end of a game
   KeyCursorState KeyCursor;
   GameOverCard GameOver;

@@ -42,7 +42,7 @@ void Game::Restart() {
     s.LastScore = s.score();
     SetScore(s.score());
     view.FloatingText.text = messages_->Text(1);
-    s.Punkty.caption = "0";
+    view.ScoreCaption = "0";
     scores_->Zapisz_Wynik();
     scores_->Kursor_Na_Wynik();
     recorded = true;

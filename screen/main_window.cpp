@@ -135,12 +135,12 @@ void TForm1::ConnectControls() {
 
 void TForm1::Refresh() {
   const GameState& s = game_.state;
-  const QString score = QString::fromStdString(s.Punkty.caption);
+  const QString score = QString::fromStdString(game_.view.ScoreCaption);
   if (c_.Punkty->text() != score) c_.Punkty->setText(score);
 
   TVtPngButton* announced[3] = {c_.KNew1, c_.KNew2, c_.KNew3};
   for (int slot = 1; slot <= 3; ++slot) {
-    const int glyph = s.KNew(slot).glyph;
+    const int glyph = game_.view.AnnouncedPicture(slot);
     if (glyph == shownGlyph_[slot - 1]) continue;
     shownGlyph_[slot - 1] = glyph;
     const bool known = glyph >= 0 && glyph < kBallPictureCount;

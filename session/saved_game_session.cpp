@@ -63,7 +63,6 @@ void GameSession::ResumeSavedGame(const SavedGame& saved) {
   DropMotion(game_);
 
   game_.SetScore(saved.score);
-  s.Punkty.caption = std::to_string(s.score());
   game_.scores().Kursor_Na_Wynik();
   for (int i = 1; i <= kCellCount; ++i) {
     s.BoardGrid[i] = BoardCell{};
@@ -89,7 +88,7 @@ void GameSession::ResumeUnreadableGame(int32_t undoScore, int32_t clock) {
   s.Cofnij.score = undoScore;
   DropMotion(game_);
   // The score label keeps its caption until the score next changes.
-  s.Punkty.Tag = 0;
+  s.Score = 0;
   // The previous player's balls must not stay under the new ones.
   for (int i = 1; i <= kCellCount; ++i) s.BoardGrid[i] = BoardCell{};
   game_.Uzup_Tab();
@@ -109,7 +108,6 @@ void GameSession::StartNewPlayerGame() {
   for (int i = 1; i <= kCellCount; ++i) s.BoardGrid[i] = BoardCell{};
   game_.Uzup_Tab();
   game_.SetScore(0);
-  s.Punkty.caption = "0";
   s.PlacementChecks = 0;
   s.Level = 0;
   s.ColorCount = 7;

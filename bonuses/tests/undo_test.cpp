@@ -30,7 +30,7 @@ TEST_F(UndoTest, TakesBackTheMoveThatEarnedIt) {
   EXPECT_EQ(BoardString(game), before);
   EXPECT_EQ(game.state.score(), 30);
   EXPECT_EQ(game.state.KNew1.Tag, 2);
-  EXPECT_EQ(game.state.KNew3.glyph, 0) << "an empty slot shows the special picture";
+  EXPECT_EQ(game.view.AnnouncedPicture(3), 0) << "an empty slot shows the special picture";
   EXPECT_FALSE(game.state.Bonus9.enabled);
   for (int i = 1; i <= 81; ++i) {
     EXPECT_EQ(game.state.ColorGrid[CellColumn(i)][CellRow(i)], game.state.BoardGrid[i].color);

@@ -60,7 +60,7 @@ TEST_F(LinesTest, StrikesAndScores) {
     const uint8_t hit = game.Trafiony(c.at.col, c.at.row, color);
     EXPECT_EQ(hit, c.points > 0 ? 1 : 0);
     EXPECT_EQ(game.state.score(), 100 + c.points);
-    EXPECT_EQ(game.state.Punkty.caption, std::to_string(100 + c.points));
+    EXPECT_EQ(game.view.ScoreCaption, std::to_string(100 + c.points));
     EXPECT_EQ(hooks.awards, std::vector<int>{c.count});
     EXPECT_EQ(game.state.TimerZnik.enabled, c.points > 0);
     const bool clap = !effects.sounds.empty() && effects.sounds[0] == "SoundClap";
@@ -171,7 +171,7 @@ TEST_F(LinesTest, ScoreStopsAtItsMaximum) {
     game.SetScore(c.start);
     c.grow();
     EXPECT_EQ(game.state.score(), kMaxScore);
-    EXPECT_EQ(game.state.Punkty.caption, "9999999");
+    EXPECT_EQ(game.view.ScoreCaption, "9999999");
   }
 }
 

@@ -22,7 +22,7 @@ TEST_F(NewGameTest, RestartDealsThreeBallsOnACleanBoard) {
   game.Restart();
   EXPECT_EQ(Balls(), 3);
   EXPECT_EQ(game.state.score(), 0);
-  EXPECT_EQ(game.state.Punkty.caption, "0");
+  EXPECT_EQ(game.view.ScoreCaption, "0");
   EXPECT_FALSE(game.state.KulkaAnim.visible);
   EXPECT_FALSE(game.state.TimerZnik.enabled);
   EXPECT_EQ(game.view.FloatingText.text, "RESTART");
@@ -43,9 +43,22 @@ TEST_F(NewGameTest, RestartDealsThreeBallsOnACleanBoard) {
 }
 
 TEST_F(NewGameTest, QualifyingScoreIsRecordedWithMessageOne) {
+  SetUpBoard({"12"});
   game.SetScore(500);
   game.state.ScoreQualifies = 1;
+  // The label shows "0" as soon as the result is recorded, while the old board still clears
+  // and the score is still the recorded one.
+  std::string shownWhileClearing;
+  int32_t scoreWhileClearing = -1;
+  effects.onProcessMessages = [&] {
+    if (scoreWhileClearing >= 0) return;
+    shownWhileClearing = game.view.ScoreCaption;
+    scoreWhileClearing = game.state.score();
+  };
   game.Restart();
+  effects.onProcessMessages = nullptr;
+  EXPECT_EQ(shownWhileClearing, "0");
+  EXPECT_EQ(scoreWhileClearing, 500);
   EXPECT_EQ(game.state.LastScore, 500);
   EXPECT_EQ(game.view.FloatingText.text, "Gratulacje!");
   EXPECT_EQ(hooks.recordedResults, 1);

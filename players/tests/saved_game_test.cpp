@@ -72,7 +72,7 @@ TEST_F(SavedGameTest, ASavedGameComesBackWholeWithItsBonusesAndClock) {
   EXPECT_FALSE(games().lastLoadDamaged());
   EXPECT_EQ(BoardString(session.game()), board);
   EXPECT_EQ(state().score(), 1234);
-  EXPECT_EQ(state().Punkty.caption, "1234");
+  EXPECT_EQ(view().ScoreCaption, "1234");
   EXPECT_EQ(state().Cofnij.score, 1000);
   EXPECT_EQ(state().Cofnij.bytes[1], 3);
   EXPECT_EQ(state().KNew2.Tag, 5);
@@ -199,6 +199,7 @@ TEST_F(SavedGameTest, ADamagedSaveStartsAFreshBoard) {
     games().WczytajUsera(1);
     EXPECT_TRUE(games().lastLoadDamaged()) << d.what;
     EXPECT_EQ(state().score(), 0) << d.what;
+    EXPECT_EQ(view().ScoreCaption, "500") << d.what << ": shown until the score next changes";
     // The old board is cleared before the new balls are placed.
     EXPECT_EQ(Balls(), 3) << d.what;
     EXPECT_EQ(state().Level, 0) << d.what;

@@ -107,7 +107,8 @@ TEST_F(BallSetChoice, BoardAndAnnouncedBallsShowTheNewSet) {
   EXPECT_EQ(TopLeftBallShown(), DiscColour(3));
   EXPECT_EQ(board().Art().sprites[3].size(), ballSize) << "the board's ball size stays";
   for (int slot = 1; slot <= 3; ++slot)
-    EXPECT_EQ(Announced(slot)->GlyphUp(), window().BallImages()[state().KNew(slot).glyph]) << slot;
+    EXPECT_EQ(Announced(slot)->GlyphUp(), window().BallImages()[view().AnnouncedPicture(slot)])
+        << slot;
 
   // And back to the built-in set, cut from ImageStart.
   ASSERT_TRUE(window().WybGrafChange(QStringLiteral("WBUDOWANE")));

@@ -471,7 +471,7 @@ TEST_F(PlayOnXvfb, AStrikeAndABonusWithTheKeysAlone) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return state().BoardGrid[CellIndex(1, 5)].color == 0 && AtRest(); }, 5000))
       << "the line of five was not struck";
-  EXPECT_GT(state().Punkty.Tag, 0);
+  EXPECT_GT(state().score(), 0);
 
   program.bonusPanel().AwardBonus(19);
   window().Refresh();

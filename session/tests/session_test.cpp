@@ -153,7 +153,7 @@ TEST_F(SessionTest, TrainingClockEndDuringABlastStartsACleanGame) {
 
   EXPECT_TRUE(refusedInside);
   EXPECT_EQ(s.score(), 0);
-  EXPECT_EQ(s.Punkty.caption, "0");
+  EXPECT_EQ(session.view().ScoreCaption, "0");
   EXPECT_EQ(s.TimerTrening.Tag, 600);
   EXPECT_TRUE(s.MainWindowEnabled);
   EXPECT_FALSE(session.Busy());
