@@ -16,9 +16,9 @@ struct ButtonState {
   bool operator==(const ButtonState&) const = default;
 };
 
+// A picture label the rules show or hide; its Tag carries state (a colour, a count).
 struct LabelState {
   bool visible = false;
-  std::string caption;
   int Tag = 0;
   bool operator==(const LabelState&) const = default;
 };
