@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <map>
 
 #include "assets/builtin_look.h"
 
@@ -58,18 +59,20 @@ QStringList EffectSoundOutput::DefaultSoundModulePlaces() {
 const EffectSoundOutput::Module* EffectSoundOutput::OpenModule() {
   if (moduleTried_) return module_;
   moduleTried_ = true;
+  // A module once opened is never closed (Qt Multimedia keeps threads and handlers of its own),
+  // so its functions are kept for the whole run, once for each place.
+  static std::map<QString, Module> opened;
   for (const QString& place : modules_) {
-    // The module is never closed: Qt Multimedia keeps threads and handlers of its own.
+    if (const auto known = opened.find(place); known != opened.end())
+      return module_ = &known->second;
     void* library = dlopen(place.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) continue;
-    auto module = std::make_unique<Module>();
-    if (Find(library, "orbelia_sound_voice_new", module->voiceNew) &&
-        Find(library, "orbelia_sound_voice_play", module->voicePlay) &&
-        Find(library, "orbelia_sound_voice_stop", module->voiceStop) &&
-        Find(library, "orbelia_sound_voice_delete", module->voiceDelete)) {
-      module_ = module.release();  // lives as long as the library
-      return module_;
-    }
+    Module module{};
+    if (Find(library, "orbelia_sound_voice_new", module.voiceNew) &&
+        Find(library, "orbelia_sound_voice_play", module.voicePlay) &&
+        Find(library, "orbelia_sound_voice_stop", module.voiceStop) &&
+        Find(library, "orbelia_sound_voice_delete", module.voiceDelete))
+      return module_ = &opened.emplace(place, module).first->second;
   }
   qWarning("No sound: the sound module (orbelia-sound.so) could not be opened");
   return nullptr;

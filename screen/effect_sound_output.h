@@ -25,6 +25,8 @@ class EffectSoundOutput : public SoundOutput {
   void StopAll() override;
   // Whether the module has been opened (it is, at the first sound played).
   bool ModuleOpen() const { return module_ != nullptr; }
+  // Opens the module now if it is not yet; whether sounds can play.
+  bool OpenModuleNow() { return OpenModule() != nullptr; }
 
   // Beside the program (the build tree), then the library folder of an installed game.
   static QStringList DefaultSoundModulePlaces();
