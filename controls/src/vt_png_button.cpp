@@ -160,11 +160,24 @@ void TVtPngButton::SetShadow(bool value) {
   emit ShadowChanged(value);
 }
 
+bool TVtPngButton::GlyphSource::Same(const GlyphSource& other) const {
+  if (loader || other.loader) return loader == other.loader;
+  return picture.cacheKey() == other.picture.cacheKey();
+}
+
+const QImage& TVtPngButton::GlyphSource::Get() {
+  if (unread) {
+    unread = false;
+    picture = (*loader)();
+  }
+  return picture;
+}
+
 const QImage& TVtPngButton::GlyphUp() const {
   return d_->FPngUp.Get();
 }
 void TVtPngButton::SetGlyphUp(const QImage& picture) {
-  if (!d_->FPngUp.load && picture == d_->FPngUp.picture) return;
+  if (!d_->FPngUp.loader && picture == d_->FPngUp.picture) return;
   d_->FPngUp = {picture, nullptr};
   update();
   emit GlyphUpChanged(picture);
@@ -173,7 +186,7 @@ const QImage& TVtPngButton::GlyphDown() const {
   return d_->FPngDown.Get();
 }
 void TVtPngButton::SetGlyphDown(const QImage& picture) {
-  if (!d_->FPngDown.load && picture == d_->FPngDown.picture) return;
+  if (!d_->FPngDown.loader && picture == d_->FPngDown.picture) return;
   d_->FPngDown = {picture, nullptr};
   update();
   emit GlyphDownChanged(picture);
@@ -182,7 +195,7 @@ const QImage& TVtPngButton::GlyphDisable() const {
   return d_->FPngDisable.Get();
 }
 void TVtPngButton::SetGlyphDisable(const QImage& picture) {
-  if (!d_->FPngDisable.load && picture == d_->FPngDisable.picture) return;
+  if (!d_->FPngDisable.loader && picture == d_->FPngDisable.picture) return;
   d_->FPngDisable = {picture, nullptr};
   update();
   emit GlyphDisableChanged(picture);
@@ -191,18 +204,27 @@ const QImage& TVtPngButton::GlyphOver() const {
   return d_->FPngOver.Get();
 }
 void TVtPngButton::SetGlyphOver(const QImage& picture) {
-  if (!d_->FPngOver.load && picture == d_->FPngOver.picture) return;
+  if (!d_->FPngOver.loader && picture == d_->FPngOver.picture) return;
   d_->FPngOver = {picture, nullptr};
   update();
   emit GlyphOverChanged(picture);
 }
 
+namespace {
+
+TVtPngButton::GlyphSource Unread(TVtPngButton::GlyphLoader load) {
+  if (!load) return {};
+  return {QImage(), std::make_shared<const TVtPngButton::GlyphLoader>(std::move(load)), true};
+}
+
+}  // namespace
+
 void TVtPngButton::SetGlyphLoaders(GlyphLoader up, GlyphLoader down, GlyphLoader disable,
                                    GlyphLoader over) {
-  d_->FPngUp = {QImage(), std::move(up)};
-  d_->FPngDown = {QImage(), std::move(down)};
-  d_->FPngDisable = {QImage(), std::move(disable)};
-  d_->FPngOver = {QImage(), std::move(over)};
+  d_->FPngUp = Unread(std::move(up));
+  d_->FPngDown = Unread(std::move(down));
+  d_->FPngDisable = Unread(std::move(disable));
+  d_->FPngOver = Unread(std::move(over));
   update();
   // A listener sees the pictures, read for it; without one nothing is read yet.
   if (isSignalConnected(QMetaMethod::fromSignal(&TVtPngButton::GlyphUpChanged)))
@@ -213,6 +235,50 @@ void TVtPngButton::SetGlyphLoaders(GlyphLoader up, GlyphLoader down, GlyphLoader
     emit GlyphDisableChanged(GlyphDisable());
   if (isSignalConnected(QMetaMethod::fromSignal(&TVtPngButton::GlyphOverChanged)))
     emit GlyphOverChanged(GlyphOver());
+}
+
+TVtPngButton::GlyphSource& TVtPngButton::GlyphIn(GlyphSlot slot) const {
+  switch (slot) {
+    case GlyphSlot::Up:
+      return d_->FPngUp;
+    case GlyphSlot::Down:
+      return d_->FPngDown;
+    case GlyphSlot::Disable:
+      return d_->FPngDisable;
+    case GlyphSlot::Over:
+      break;
+  }
+  return d_->FPngOver;
+}
+
+TVtPngButton::GlyphSource TVtPngButton::Glyph(GlyphSlot slot) const {
+  return GlyphIn(slot);
+}
+
+void TVtPngButton::SetGlyph(GlyphSlot slot, const GlyphSource& source) {
+  GlyphSource& held = GlyphIn(slot);
+  if (held.Same(source)) return;
+  held = source;
+  update();
+  // As SetGlyphLoaders: an unread picture is read only for a listener.
+  const auto tell = [&](auto signal, auto emitter) {
+    if (isSignalConnected(QMetaMethod::fromSignal(signal))) emitter(held.Get());
+  };
+  switch (slot) {
+    case GlyphSlot::Up:
+      tell(&TVtPngButton::GlyphUpChanged, [this](const QImage& p) { emit GlyphUpChanged(p); });
+      break;
+    case GlyphSlot::Down:
+      tell(&TVtPngButton::GlyphDownChanged, [this](const QImage& p) { emit GlyphDownChanged(p); });
+      break;
+    case GlyphSlot::Disable:
+      tell(&TVtPngButton::GlyphDisableChanged,
+           [this](const QImage& p) { emit GlyphDisableChanged(p); });
+      break;
+    case GlyphSlot::Over:
+      tell(&TVtPngButton::GlyphOverChanged, [this](const QImage& p) { emit GlyphOverChanged(p); });
+      break;
+  }
 }
 
 int TVtPngButton::Margin() const {

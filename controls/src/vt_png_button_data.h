@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
-#include <utility>
 
 #include "controls/vt_png_button.h"
 
@@ -14,21 +13,11 @@ namespace orbelia {
 // Painting state of the button; bsExclusive is "latched down but not being pressed".
 enum class TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 
-// A glyph and, until it is first asked for, how to read it.
-struct LazyGlyph {
-  QImage picture;
-  TVtPngButton::GlyphLoader load;
-  const QImage& Get() {
-    if (load) picture = std::exchange(load, nullptr)();
-    return picture;
-  }
-};
-
 struct TVtPngButton::Data {
-  LazyGlyph FPngUp;
-  LazyGlyph FPngDisable;
-  LazyGlyph FPngDown;
-  LazyGlyph FPngOver;
+  GlyphSource FPngUp;
+  GlyphSource FPngDisable;
+  GlyphSource FPngDown;
+  GlyphSource FPngOver;
   bool FDragging = false;  // left button pressed on the control and not yet released
   TTextPos FTextPosition = tpNone;
   bool FTransparent = true;

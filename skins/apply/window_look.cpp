@@ -22,6 +22,10 @@ using skin::ControlKind;
 // The dynamic properties the skin pass gives a control besides its font and palette.
 constexpr const char* kSkinProperties[] = {"fontColor", "color", "fontOrientation"};
 
+constexpr TVtPngButton::GlyphSlot kGlyphSlots[] = {
+    TVtPngButton::GlyphSlot::Up, TVtPngButton::GlyphSlot::Down, TVtPngButton::GlyphSlot::Disable,
+    TVtPngButton::GlyphSlot::Over};
+
 bool SamePicture(const QImage& a, const QImage& b) {
   return a.cacheKey() == b.cacheKey();
 }
@@ -45,7 +49,7 @@ struct WindowLook::Kept {
     QString caption;
     bool transparent, glyphTransparent, border, flat;
     TVtPngButton::TTextPos textPosition;
-    QImage up, down, disable, over;
+    TVtPngButton::GlyphSource glyphs[4];  // by TVtPngButton::GlyphSlot
   };
   struct Slider {
     Qt::Orientation orientation;
@@ -85,10 +89,15 @@ WindowLook::WindowLook(const skin::WindowTable& table,
     for (size_t i = 0; i < std::size(kSkinProperties); ++i)
       kept->properties[i] = w->property(kSkinProperties[i]);
     if (auto* b = qobject_cast<TVtPngButton*>(w)) {
-      kept->button = Kept::Button{b->Caption(),  b->Transparent(),         b->GlyphTransparent(),
-                                  b->Border(),   IsFlat(b->ButtonStyle()), b->TextPosition(),
-                                  b->GlyphUp(),  b->GlyphDown(),           b->GlyphDisable(),
-                                  b->GlyphOver()};
+      kept->button = Kept::Button{b->Caption(),
+                                  b->Transparent(),
+                                  b->GlyphTransparent(),
+                                  b->Border(),
+                                  IsFlat(b->ButtonStyle()),
+                                  b->TextPosition(),
+                                  {}};
+      for (size_t i = 0; i < std::size(kGlyphSlots); ++i)
+        kept->button->glyphs[i] = b->Glyph(kGlyphSlots[i]);
     } else if (auto* s = qobject_cast<PictureSlider*>(w)) {
       kept->slider =
           Kept::Slider{s->orientation(), s->Ruler(Qt::Horizontal), s->Thumb(Qt::Horizontal),
@@ -136,10 +145,8 @@ void WindowLook::Kept::Restore() const {
     if (IsFlat(b.ButtonStyle()) != button->flat)
       b.SetButtonStyle(WithFlat(b.ButtonStyle(), button->flat));
     if (b.TextPosition() != button->textPosition) b.SetTextPosition(button->textPosition);
-    if (!SamePicture(b.GlyphUp(), button->up)) b.SetGlyphUp(button->up);
-    if (!SamePicture(b.GlyphDown(), button->down)) b.SetGlyphDown(button->down);
-    if (!SamePicture(b.GlyphDisable(), button->disable)) b.SetGlyphDisable(button->disable);
-    if (!SamePicture(b.GlyphOver(), button->over)) b.SetGlyphOver(button->over);
+    for (size_t i = 0; i < std::size(kGlyphSlots); ++i)
+      b.SetGlyph(kGlyphSlots[i], button->glyphs[i]);
   } else if (slider) {
     auto& s = static_cast<PictureSlider&>(w);
     if (s.orientation() != slider->orientation) s.setOrientation(slider->orientation);

@@ -93,6 +93,20 @@ class TVtPngButton : public QWidget {
   using GlyphLoader = std::function<QImage()>;
   void SetGlyphLoaders(GlyphLoader up, GlyphLoader down, GlyphLoader disable, GlyphLoader over);
 
+  // A glyph as the button holds it, read or not: a look kept to be put back later keeps these,
+  // so that keeping it reads no picture.
+  enum class GlyphSlot { Up, Down, Disable, Over };
+  struct GlyphSource {
+    QImage picture;                             // the glyph, once read
+    std::shared_ptr<const GlyphLoader> loader;  // where it is read from; kept after reading
+    bool unread = false;
+    // Whether both stand for the same picture, judged without reading either.
+    bool Same(const GlyphSource& other) const;
+    const QImage& Get();
+  };
+  GlyphSource Glyph(GlyphSlot slot) const;
+  void SetGlyph(GlyphSlot slot, const GlyphSource& source);
+
   int Margin() const;
   // -1 means no extra offset; values below -1 are ignored.
   void SetMargin(int value);
@@ -163,6 +177,7 @@ class TVtPngButton : public QWidget {
   void PopUpDropDownMenu();
   // Sets GlyphState and tells of it, without a repaint; true when it changed.
   bool ChangeGlyphState(TGlyphState value);
+  GlyphSource& GlyphIn(GlyphSlot slot) const;
   bool IsFlat() const;
 
   std::unique_ptr<Data> d_;
