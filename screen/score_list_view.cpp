@@ -41,6 +41,14 @@ void ScoreListView::Show(ScoreList* list, ScoreListPicture::FlagSource flags) {
 void ScoreListView::Paint() {
   if (!list_) return;
   SyncControls();
+  // A list not on screen yet is drawn when it is first painted: drawing it loads the fonts, which
+  // would otherwise hold up the main window's first showing.
+  stale_ = !c_.ImageScore->isVisible();
+  if (!stale_) PaintPicture();
+}
+
+void ScoreListView::PaintPicture() {
+  stale_ = false;
   const QImage picture =
       ScoreListPicture().Paint(*list_, c_.ImageScore->size(), c_.ImageScore->font(), flags_);
   c_.ImageScore->setPixmap(QPixmap::fromImage(picture));
@@ -65,6 +73,7 @@ void ScoreListView::SyncControls() {
 }
 
 bool ScoreListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == c_.ImageScore && event->type() == QEvent::Paint && stale_ && list_) PaintPicture();
   if (watched == c_.ImageScore && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     emit Clicked();

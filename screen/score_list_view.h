@@ -21,7 +21,7 @@ class ScoreListView : public QObject {
   // The list to show; null: none (the controls keep their start rows). It must outlive the view
   // or be unplugged.
   void Show(ScoreList* list, ScoreListPicture::FlagSource flags);
-  // Paints the list picture again.
+  // Paints the list picture again (while the list is not on screen, when it is next painted).
   void Paint();
   // The controls show the list's state again; nothing without a list.
   void Sync();
@@ -35,10 +35,12 @@ class ScoreListView : public QObject {
  private:
   void ModeClicked(int tag);
   void SyncControls();
+  void PaintPicture();
 
   MainControls c_;
   ScoreList* list_ = nullptr;
   ScoreListPicture::FlagSource flags_;
+  bool stale_ = false;  // the picture waits for the list's first paint
 };
 
 }  // namespace orbelia

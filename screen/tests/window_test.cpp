@@ -105,6 +105,28 @@ TEST_F(ScreenTest, TheScoreListModeButtonsShowTheListsModeOnly) {
   EXPECT_TRUE(wrong.empty()) << wrong.front();
 }
 
+// The list's picture waits for its first paint (drawing it loads the fonts, which held up the
+// window's first showing), and then shows the list as it is by then.
+TEST_F(ScreenTest, TheScoreListIsDrawnAtItsFirstPaintAsItIsThen) {
+  auto* picture = qobject_cast<QLabel*>(window().Control(QStringLiteral("ImageScore")));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->pixmap().isNull()) << "drawn before the window shows";
+  program.players().scores().BtnListClick(static_cast<int>(ListMode::One));
+  window().PaintScoreList();
+  EXPECT_TRUE(picture->pixmap().isNull());
+
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  QTest::qWait(0);
+  ASSERT_FALSE(picture->pixmap().isNull());
+  const QImage drawnLate = picture->pixmap().toImage();
+  window().PaintScoreList();
+  EXPECT_EQ(drawnLate, picture->pixmap().toImage());
+  program.players().scores().BtnListClick(static_cast<int>(ListMode::ALL));
+  window().PaintScoreList();
+  EXPECT_NE(drawnLate, picture->pixmap().toImage()) << "a list on screen is drawn at once";
+}
+
 struct DragCase {
   const char* on;  // a control of the window, or null for the background
   Qt::MouseButton button;
