@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "apps/desktop_platform.h"
 #include "apps/orbelia/command_line.h"
+#include "apps/orbelia/early_font_config.h"
 #include "apps/orbelia/large_page_heap.h"
 #include "screen/app_setup.h"
 #include "screen/control_dump.h"
@@ -64,7 +66,9 @@ int main(int argc, char** argv) {
 
   orbelia::PreferSocketImageTransfer();
   const bool xwayland = orbelia::PreferXWayland();
+  std::optional<orbelia::EarlyFontConfig> fonts(std::in_place);
   QApplication app(argc, argv);
+  fonts.reset();
   orbelia::ForgetPreferredPlatform(xwayland);
   orbelia::MarkStartPhase("application");
   // Lets the desktop match the windows to the installed launcher and its icon.
