@@ -30,10 +30,8 @@ TFormInfo::TFormInfo(QString siteAddress)
   link_ = findChild<TVtProMouseRegion*>(QStringLiteral("VtProMouseRegion1"),
                                         Qt::FindDirectChildrenOnly);
   version_ = findChild<QLabel*>(QStringLiteral("LVersion"), Qt::FindDirectChildrenOnly);
-  builtInClose_[0] = btnClose_->GlyphUp();
-  builtInClose_[1] = btnClose_->GlyphDown();
-  builtInClose_[2] = btnClose_->GlyphDisable();
-  builtInClose_[3] = btnClose_->GlyphOver();
+  for (size_t i = 0; i < std::size(kCloseGlyphs); ++i)
+    builtInClose_[i] = btnClose_->Glyph(kCloseGlyphs[i]);
   connect(btnClose_, &TVtPngButton::OnClick, this, &TFormInfo::BtnCloseClick);
   connect(link_, &TVtProMouseRegion::OnClick, this, &TFormInfo::VtProMouseRegion1Click);
 }
@@ -50,10 +48,8 @@ void TFormInfo::Wear(BackgroundLoader background, const TVtPngButton* close) {
         if (picture.size() == size) return picture;
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       });
-  btnClose_->SetGlyphUp(close ? close->GlyphUp() : builtInClose_[0]);
-  btnClose_->SetGlyphDown(close ? close->GlyphDown() : builtInClose_[1]);
-  btnClose_->SetGlyphDisable(close ? close->GlyphDisable() : builtInClose_[2]);
-  btnClose_->SetGlyphOver(close ? close->GlyphOver() : builtInClose_[3]);
+  for (size_t i = 0; i < std::size(kCloseGlyphs); ++i)
+    btnClose_->SetGlyph(kCloseGlyphs[i], close ? close->Glyph(kCloseGlyphs[i]) : builtInClose_[i]);
 }
 
 void TFormInfo::ShowOver(const QWidget& mainWindow) {

@@ -8,12 +8,12 @@
 #include <functional>
 
 #include "controls/shaped_window.h"
+#include "controls/vt_png_button.h"
 
 class QLabel;
 
 namespace orbelia {
 
-class TVtPngButton;
 class TVtProMouseRegion;
 
 class TFormInfo : public ShapedWindow {
@@ -42,7 +42,11 @@ class TFormInfo : public ShapedWindow {
  private:
   QString siteAddress_;
   BackgroundLoader builtInBackground_;
-  QImage builtInClose_[4];  // up, down, disabled, over
+  // The close button's pictures as built, kept unread: most games never open the window.
+  static constexpr TVtPngButton::GlyphSlot kCloseGlyphs[] = {
+      TVtPngButton::GlyphSlot::Up, TVtPngButton::GlyphSlot::Down, TVtPngButton::GlyphSlot::Disable,
+      TVtPngButton::GlyphSlot::Over};
+  TVtPngButton::GlyphSource builtInClose_[4];
   TVtPngButton* btnClose_;
   TVtProMouseRegion* link_;
   QLabel* version_;
