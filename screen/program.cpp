@@ -18,6 +18,7 @@
 #include "online/online_scores.h"
 #include "players/players.h"
 #include "players/store_layout.h"
+#include "players/store_opening.h"
 #include "players/store_trouble.h"
 #include "players/user_store.h"
 #include "players/window/country_flags.h"
@@ -49,22 +50,6 @@ QStringList BuiltinSoundNames() {
   QStringList names;
   for (QStringView name : look::kSoundNames) names << name.toString();
   return names;
-}
-
-// The store file; when it cannot be opened at all the game goes on with a store in memory
-// (`failure` says why), and a damaged file has been kept aside under a new name (`damage`).
-std::unique_ptr<UserStore> OpenStore(bool inMemory, QString& damage,
-                                     std::optional<StoreProblem>& failure) {
-  if (inMemory) return std::make_unique<UserStore>();
-  try {
-    auto store = std::make_unique<UserStore>(DefaultUserStorePath());
-    if (std::optional<DamageReport> report = store->TakeDamageReport())
-      damage = QString::fromStdString(report->Message());
-    return store;
-  } catch (const StoreError& e) {
-    failure = StoreProblem{e.failure(), e.what()};
-    return std::make_unique<UserStore>();
-  }
 }
 
 // The country box starts on the system language's country: "PL" for Polish.
@@ -155,14 +140,16 @@ Program::Program(Options options) {
   MarkStartPhase("sounds");
   random_ = std::make_unique<Random>(options.seed ? Random(*options.seed) : Random::FromClock());
   session_ = std::make_unique<GameSession>(*effects_, *random_);
-  std::optional<StoreProblem> openFailure;
-  store_ = OpenStore(options.storeInMemory, storeProblem_, openFailure);
+  OpenedStore opened =
+      options.openStore ? options.openStore() : OpenUserStore(options.storeInMemory);
+  store_ = std::move(opened.store);
+  storeProblem_ = QString::fromStdString(opened.damage);
   messages_ = std::make_unique<SkinMessages>();
   session_->PlugMessages(messages_.get());
   look_ = std::make_unique<Look>(*this);
   MarkStartPhase("session and store");
   players_ = std::make_unique<Players>(*session_, *store_, look_.get());
-  if (openFailure) players_->trouble().Note(std::move(*openFailure));
+  if (opened.failure) players_->trouble().Note(std::move(*opened.failure));
   // Before the windows show, a refusal waits for Start; after, the player hears of it at once.
   players_->trouble().onNotice = [this] {
     if (started_) ShowStoreNotice();

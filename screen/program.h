@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ class GameSession;
 class BallSetList;
 class CurlTransport;
 class LookChoice;
+struct OpenedStore;
 class OnlineScores;
 class PhotoStore;
 class SkinChanger;
@@ -43,6 +45,8 @@ class Program {
     SoundOutput* soundOutput = nullptr;  // QSoundEffect voices when not given
     QString siteAddress;                 // the built-in address when empty
     bool storeInMemory = false;          // the per-user store file when false
+    // Gives the store already being opened (OpenUserStoreEarly); storeInMemory decides without.
+    std::function<OpenedStore()> openStore = {};
     // Folders of skins to list; the shipped and the player's folders when empty.
     std::vector<std::filesystem::path> skinRoots = {};
     // The score service's base address; the store's ScoreServiceBase value, else the built-in

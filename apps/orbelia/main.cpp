@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -12,6 +14,7 @@
 #include "apps/orbelia/command_line.h"
 #include "apps/orbelia/early_font_config.h"
 #include "apps/orbelia/large_page_heap.h"
+#include "players/store_opening.h"
 #include "screen/app_setup.h"
 #include "screen/control_dump.h"
 #include "screen/main_window.h"
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
   orbelia::PreferSocketImageTransfer();
   const bool xwayland = orbelia::PreferXWayland();
   std::optional<orbelia::EarlyFontConfig> fonts(std::in_place);
+  auto store = std::make_shared<std::future<orbelia::OpenedStore>>(orbelia::OpenUserStoreEarly());
   QApplication app(argc, argv);
   fonts.reset();
   orbelia::ForgetPreferredPlatform(xwayland);
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(ORBELIA_APP_ID));
   orbelia::Program::Options options;
   options.scoreService = line.scoreService.toStdString();
+  options.openStore = [store] { return store->get(); };
   orbelia::Program program(options);
   program.Start();
   QTimer::singleShot(1500, [] { orbelia::ReturnHeapToNormal(); });
