@@ -43,7 +43,6 @@ TForm1::TForm1(GameSession& session)
 
   SetBackgroundLoader([] { return look::BuiltinBackground(look::kMainBackground); });
   blast_ = QImage(look::picturePath(look::kBlast));
-  setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
 
   c_ = CreateMainControls(*this);
   scoreListView_ = new ScoreListView(c_, this);
@@ -361,6 +360,12 @@ void TForm1::ShowScoreList(ScoreList* list, ScoreListPicture::FlagSource flags) 
 
 void TForm1::PaintScoreList() {
   scoreListView_->Paint();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Given at the first showing: reading the icon held up the player window, which shows first.
+  if (!testAttribute(Qt::WA_SetWindowIcon)) setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
+  ShapedWindow::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -130,6 +130,7 @@ class TForm1 : public ShapedWindow, private SessionView {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void StateChanged() override { Refresh(); }

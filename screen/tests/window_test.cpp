@@ -33,6 +33,14 @@ TEST_F(ScreenTest, ApplicationTitleIsGameNameAndVersion) {
   EXPECT_EQ(name->text(), QStringLiteral("Orbelia"));
 }
 
+// The icon is read when the window first shows, not while the start builds it.
+TEST_F(ScreenTest, TheMainWindowWearsTheApplicationIconOnceShown) {
+  EXPECT_TRUE(window().windowIcon().isNull());
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  EXPECT_EQ(window().windowIcon().pixmap(128).size(), QSize(128, 128));
+}
+
 TEST_F(ScreenTest, StartsANewGameWithAnnouncedBallsOnTheNormalLevel) {
   int balls = 0;
   for (int i = 1; i <= kCellCount; ++i) balls += state().BoardGrid[i].color > 0;
