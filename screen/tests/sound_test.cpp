@@ -78,6 +78,18 @@ TEST_F(ScreenTest, GameIsSilentWithTheSoundSwitchOff) {
   EXPECT_EQ(Played(), std::vector<QString>{"Sounderror"});
 }
 
+// GCC says so with __SANITIZE_ADDRESS__, clang only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORBELIA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBELIA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ORBELIA_ADDRESS_SANITIZER
+#define ORBELIA_ADDRESS_SANITIZER 0
+#endif
+
 // The voices live in a module of their own that the start does not load: the first sound opens
 // it, a sound that is not in the list does not, and a module that is missing leaves the game
 // silent instead of stopping it.
@@ -101,7 +113,7 @@ TEST(SoundModule, OpensAtTheFirstSoundAndIsMissedQuietly) {
     output.Play(-1);
     output.Play(int(kNames.size()));
     EXPECT_FALSE(output.ModuleOpen());
-#if defined(__SANITIZE_ADDRESS__)
+#if ORBELIA_ADDRESS_SANITIZER
     // Qt Multimedia leaks a sample whose voice goes while it still loads: the sanitizer build
     // only opens the module.
     EXPECT_EQ(output.OpenModuleNow(), c.opens);
