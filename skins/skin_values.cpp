@@ -83,12 +83,18 @@ std::optional<fs::path> SkinFilePath(const fs::path& skinFolder, std::string_vie
   // A link to nothing cannot be followed to see where it leads; it is unreadable anyway.
   std::error_code error;
   fs::path walked = skinFolder;
+  bool throughLink = false;
   for (const fs::path& part : relative) {
     walked /= part;
     const fs::file_status own = fs::symlink_status(walked, error);
     if (error || !fs::exists(own)) break;  // nothing further exists to lead anywhere
-    if (fs::is_symlink(own) && !fs::exists(fs::status(walked, error))) return std::nullopt;
+    if (!fs::is_symlink(own)) continue;
+    if (!fs::exists(fs::status(walked, error))) return std::nullopt;
+    throughLink = true;
   }
+  // Without a link on the way, a normal relative name that does not climb stays inside (the
+  // common case, and resolving every file's whole path is what makes a skin slow to apply).
+  if (!throughLink) return relative == "." ? std::nullopt : std::optional(skinFolder / relative);
 
   // Symbolic links may still lead out: compare where the folder and the file really are.
   const fs::path folder = fs::weakly_canonical(skinFolder, error);

@@ -210,21 +210,17 @@ void TVtPngButton::SetGlyphOver(const QImage& picture) {
   emit GlyphOverChanged(picture);
 }
 
-namespace {
-
-TVtPngButton::GlyphSource Unread(TVtPngButton::GlyphLoader load) {
+TVtPngButton::GlyphSource TVtPngButton::GlyphSource::ReadLater(GlyphLoader load) {
   if (!load) return {};
-  return {QImage(), std::make_shared<const TVtPngButton::GlyphLoader>(std::move(load)), true};
+  return {QImage(), std::make_shared<const GlyphLoader>(std::move(load)), true};
 }
-
-}  // namespace
 
 void TVtPngButton::SetGlyphLoaders(GlyphLoader up, GlyphLoader down, GlyphLoader disable,
                                    GlyphLoader over) {
-  d_->FPngUp = Unread(std::move(up));
-  d_->FPngDown = Unread(std::move(down));
-  d_->FPngDisable = Unread(std::move(disable));
-  d_->FPngOver = Unread(std::move(over));
+  d_->FPngUp = GlyphSource::ReadLater(std::move(up));
+  d_->FPngDown = GlyphSource::ReadLater(std::move(down));
+  d_->FPngDisable = GlyphSource::ReadLater(std::move(disable));
+  d_->FPngOver = GlyphSource::ReadLater(std::move(over));
   update();
   // A listener sees the pictures, read for it; without one nothing is read yet.
   if (isSignalConnected(QMetaMethod::fromSignal(&TVtPngButton::GlyphUpChanged)))

@@ -21,11 +21,16 @@ class FlagIconEngine final : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return Picture().pixmap(size, mode, state);
   }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Picture().actualSize(size, mode, state);
+  // Every flag has the one size, known without reading it: a list laying its rows out asks
+  // every row's size, and reading 246 flags for that slows the player window's first showing.
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QSize flag(kFlagWidth, kFlagHeight);
+    if (flag.width() > size.width() || flag.height() > size.height())
+      flag.scale(size, Qt::KeepAspectRatio);
+    return flag;
   }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Picture().availableSizes(mode, state);
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(kFlagWidth, kFlagHeight)};
   }
   QIconEngine* clone() const override { return new FlagIconEngine(*this); }
   QString key() const override { return QStringLiteral("orbelia-flag"); }

@@ -261,8 +261,22 @@ TEST_F(SkinApplyTest, AnErrorStopsThePassAndKeepsWhatWasApplied) {
       {"BadSlot", {"[BtnRestart]", "Left=77", "[Messages]", "x=tekst"}, "x"},
       {"MissingGlyph", {"[BtnRestart]", "Left=77", "GlyphUp=none.png", "Top=5"}, "none.png"},
       {"EscapingGlyph", {"[BtnRestart]", "Left=77", "GlyphUp=../red.png"}, "../red.png"},
+      // Button pictures are decoded only when shown, so a damaged one is found by its checksums
+      // and its closing chunk when the skin is applied.
+      {"CutGlyph", {"[BtnRestart]", "Left=77", "GlyphUp=cut.png", "Top=5"}, "cut.png"},
+      {"FlippedGlyph", {"[BtnRestart]", "Left=77", "GlyphUp=flipped.png", "Top=5"}, "flipped.png"},
   };
   for (const Case& c : cases) MakeSkin(c.name, c.lines);
+  QFile red(QString::fromStdString((root() / "CutGlyph" / "red.png").string()));
+  ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+  const QByteArray png = red.readAll();
+  const auto write = [this](const char* file, const QByteArray& bytes) {
+    std::ofstream(root() / file, std::ios::binary).write(bytes.constData(), bytes.size());
+  };
+  write("CutGlyph/cut.png", png.left(png.size() - 12));  // without its closing chunk
+  QByteArray flipped = png;
+  flipped[png.indexOf("IDAT") + 6] ^= 0x01;
+  write("FlippedGlyph/flipped.png", flipped);
   Start();
   for (const Case& c : cases) {
     const QString error = Apply(c.name);
@@ -270,6 +284,23 @@ TEST_F(SkinApplyTest, AnErrorStopsThePassAndKeepsWhatWasApplied) {
         << c.name << ": " << error.toStdString();
     EXPECT_EQ(Dump()["windows"]["TForm1"]["BtnRestart"]["left"], 77) << c.name;
   }
+}
+
+TEST_F(SkinApplyTest, AButtonPictureIsReadWhenTheButtonFirstNeedsIt) {
+  MakeSkin("Look", {"[BtnClose]", "GlyphUp=red.png", "GlyphOver=red.png"});
+  Start();
+  ASSERT_TRUE(Apply("Look").isEmpty());
+  auto* close = qobject_cast<TVtPngButton*>(program->mainWindow().Control("BtnClose"));
+  ASSERT_NE(close, nullptr);
+  using Slot = TVtPngButton::GlyphSlot;
+  EXPECT_TRUE(close->Glyph(Slot::Up).unread);
+  EXPECT_TRUE(close->Glyph(Slot::Over).unread);
+  const QImage up = close->GlyphUp();
+  ASSERT_EQ(up.size(), QSize(10, 10));
+  EXPECT_EQ(up.pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_FALSE(close->Glyph(Slot::Up).unread);
+  EXPECT_TRUE(close->Glyph(Slot::Over).unread) << "each picture waits for its own state";
+  EXPECT_TRUE(close->GlyphDown().isNull()) << "what the section leaves out stays empty";
 }
 
 TEST_F(SkinApplyTest, TheHelpSpeaksTheSkinsLanguage) {

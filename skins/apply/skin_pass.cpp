@@ -129,6 +129,15 @@ SkinPass::Target SkinPass::TargetOf(const skin::WindowTable& table,
 
 namespace {
 
+std::optional<TVtPngButton::GlyphSlot> GlyphSlotOf(std::string_view key) {
+  using Slot = TVtPngButton::GlyphSlot;
+  if (key == "GlyphUp") return Slot::Up;
+  if (key == "GlyphDown") return Slot::Down;
+  if (key == "GlyphDisable") return Slot::Disable;
+  if (key == "GlyphOver") return Slot::Over;
+  return std::nullopt;
+}
+
 // The format in which a key of that target decodes a picture; nothing for keys that hold none.
 std::optional<SkinPictureFormat> PictureKey(ControlKind kind, std::string_view name,
                                             std::string_view key, bool editor) {
@@ -297,10 +306,15 @@ void SkinPass::ApplyKey(QWidget& w, const skin::ControlSpec& spec, const skin::S
         return;
       }
       case Type::ButtonPicture: {
-        const QImage picture = ReadSkinPicture(File(value), SkinPictureFormat::Png);
-        if (picture.isNull()) throw SkinApplyError("Cannot open the button picture " + value);
-        button->setProperty(key.name.data(), picture);
-        button->update();
+        // Checked whole now, decoded when the button first shows it: a skin brings some hundred
+        // and fifty button pictures, and most wait behind windows that are not yet shown.
+        const std::filesystem::path file = File(value);
+        if (!IsWholeSkinPng(file)) throw SkinApplyError("Cannot open the button picture " + value);
+        const std::optional<TVtPngButton::GlyphSlot> slot = GlyphSlotOf(key.name);
+        if (!slot) return;
+        button->SetGlyph(*slot, TVtPngButton::GlyphSource::ReadLater([file] {
+          return ReadSkinPicture(file, SkinPictureFormat::Png);
+        }));
         return;
       }
       default:

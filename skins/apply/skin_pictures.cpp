@@ -1,9 +1,13 @@
 #include "skins/apply/skin_pictures.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <cstdio>
+
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 
@@ -13,50 +17,57 @@ namespace orbelia {
 
 namespace {
 
-// Sets the reader up as the skin's key decodes the file; false when no format claims the name.
-bool SetUp(QImageReader& reader, const std::filesystem::path& file, SkinPictureFormat format) {
-  if (file.empty()) return false;
-  reader.setFileName(QString::fromStdString(file.string()));
-  reader.setAllocationLimit(kSkinPictureAllocationMb);
+// The format the skin's key decodes the file as; empty when no format claims the name.
+QByteArray FormatOf(const std::filesystem::path& file, SkinPictureFormat format) {
   switch (format) {
     case SkinPictureFormat::Png:
-      reader.setFormat("png");
-      return true;
+      return "png";
     case SkinPictureFormat::Bmp:
-      reader.setFormat("bmp");
-      return true;
+      return "bmp";
     case SkinPictureFormat::ByExtension:
       break;
   }
-  const QString suffix = QFileInfo(reader.fileName()).suffix().toLower();
-  const QByteArray name = suffix == "png"                       ? QByteArray("png")
-                          : suffix == "jpg" || suffix == "jpeg" ? QByteArray("jpeg")
-                          : suffix == "gif"                     ? QByteArray("gif")
-                          : suffix == "bmp"                     ? QByteArray("bmp")
-                                                                : QByteArray();
+  const std::string name = file.filename().string();
+  const size_t dot = name.rfind('.');
+  std::string suffix = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return suffix == "png"                       ? QByteArray("png")
+         : suffix == "jpg" || suffix == "jpeg" ? QByteArray("jpeg")
+         : suffix == "gif"                     ? QByteArray("gif")
+         : suffix == "bmp"                     ? QByteArray("bmp")
+                                               : QByteArray();
+}
+
+// Sets the reader up as the skin's key decodes the file; false when no format claims the name.
+bool SetUp(QImageReader& reader, const std::filesystem::path& file, SkinPictureFormat format) {
+  if (file.empty()) return false;
+  const QByteArray name = FormatOf(file, format);
   if (name.isEmpty()) return false;
+  reader.setFileName(QString::fromStdString(file.string()));
+  reader.setAllocationLimit(kSkinPictureAllocationMb);
   reader.setFormat(name);
   reader.setDecideFormatFromContent(false);
   return true;
 }
 
+uint32_t BigEndian(const unsigned char* at) {
+  return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
+}
+
 // A PNG's size read straight from its header chunk: setting a reader up costs more than that,
 // and a whole skin has some two hundred pictures to check before it is applied.
 std::optional<QSize> PngHeaderSize(const std::filesystem::path& file) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return std::nullopt;
+  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return std::nullopt;
   unsigned char head[24];
-  const size_t got = std::fread(head, 1, sizeof head, in);
-  std::fclose(in);
-  if (got != sizeof head) return std::nullopt;
+  const ssize_t got = ::pread(in, head, sizeof head, 0);
+  ::close(in);
+  if (got != ssize_t(sizeof head)) return std::nullopt;
   static constexpr unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
   if (std::memcmp(head, kStart, sizeof kStart) != 0) return std::nullopt;
-  const auto side = [&head](int at) {
-    return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
-           uint32_t(head[at + 3]);
-  };
-  const uint32_t width = side(16), height = side(20);
+  const uint32_t width = BigEndian(head + 16), height = BigEndian(head + 20);
   // PNG allows sides up to 2^31 - 1; zero is no picture.
   if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
   return QSize(int(width), int(height));
@@ -64,11 +75,35 @@ std::optional<QSize> PngHeaderSize(const std::filesystem::path& file) {
 
 }  // namespace
 
+bool IsWholeSkinPng(const std::filesystem::path& file) {
+  const std::optional<QSize> size = PngHeaderSize(file);
+  if (!size || !FitsSkinPictureSide(*size)) return false;
+  QFile in(QString::fromStdString(file.string()));
+  if (in.size() > kLargestSharedPictureFile || !in.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = in.readAll();
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype end = bytes.size();
+  qsizetype at = 8;  // past the signature PngHeaderSize checked
+  bool sawData = false;
+  // Each chunk: length, type, data, and a CRC over type and data.
+  while (end - at >= 12) {
+    const uint32_t length = BigEndian(data + at);
+    if (length > uint32_t(end - at - 12)) return false;
+    const unsigned char* type = data + at + 4;
+    const uint32_t crc = BigEndian(type + 4 + length);
+    if (uint32_t(crc32(crc32(0, nullptr, 0), type, uInt(length + 4))) != crc) return false;
+    if (std::memcmp(type, "IDAT", 4) == 0) sawData = true;
+    if (std::memcmp(type, "IEND", 4) == 0) return sawData;
+    at += 12 + qsizetype(length);
+  }
+  return false;
+}
+
 QSize DeclaredSkinPictureSize(const std::filesystem::path& file, SkinPictureFormat format) {
+  if (!file.empty() && FormatOf(file, format) == "png")
+    if (const std::optional<QSize> size = PngHeaderSize(file)) return *size;
   QImageReader reader;
   if (!SetUp(reader, file, format)) return {};
-  if (reader.format() == "png")
-    if (const std::optional<QSize> size = PngHeaderSize(file)) return *size;
   return reader.size();
 }
 

@@ -27,6 +27,11 @@ enum class SkinPictureFormat { ByExtension, Png, Bmp };
 QSize DeclaredSkinPictureSize(const std::filesystem::path& file,
                               SkinPictureFormat format = SkinPictureFormat::ByExtension);
 
+// Whether the file is a whole PNG of a size within kMaxSkinPictureSide, judged without decoding
+// it: the header, every chunk's checksum and the closing chunk. A button picture is checked so
+// when its skin is applied and decoded when the button first shows it.
+bool IsWholeSkinPng(const std::filesystem::path& file);
+
 // Whether a picture of that size stays within kMaxSkinPictureSide.
 bool FitsSkinPictureSide(QSize size);
 

@@ -100,6 +100,8 @@ class TVtPngButton : public QWidget {
     QImage picture;                             // the glyph, once read
     std::shared_ptr<const GlyphLoader> loader;  // where it is read from; kept after reading
     bool unread = false;
+    // A glyph read by `load` when first asked for; none for a null loader.
+    static GlyphSource ReadLater(GlyphLoader load);
     // Whether both stand for the same picture, judged without reading either.
     bool Same(const GlyphSource& other) const;
     const QImage& Get();
