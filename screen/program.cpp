@@ -214,6 +214,7 @@ Program::Program(Options options) {
       std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
   skinExtras_ = std::make_unique<SkinExtras>(*form1_, *frmSet_, *formUser_, *info_);
   skinExtras_->Apply({});
+  skinChanger_->SetStarting(true);
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
   MarkStartPhase("last player and their skin");
@@ -373,6 +374,7 @@ void Program::Start() {
     ShowNotice(storeProblem_);
     storeProblem_.clear();
   }
+  skinChanger_->SetStarting(false);
   started_ = true;
   ShowStoreNotice();
 }

@@ -1,6 +1,8 @@
 #include "screen/skin_changer.h"
 
 #include <QFontDatabase>
+#include <future>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -68,14 +70,28 @@ void SkinChanger::RestoreBuiltInLook() {
 }
 
 void SkinChanger::ShowBackgrounds(const std::array<fs::path, 3>& skins) {
+  // A skin's background for a window on screen, or about to be, is decoded at once and each on
+  // a thread of its own: it is the largest picture a window has, and the windows are shown
+  // one after the other while the pictures decode side by side.
+  std::array<std::shared_ptr<std::future<QImage>>, 3> decoding;
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    const bool soon = windows_[i]->isVisible() || (starting_ && windows_[i] != &settings_);
+    if (skins[i].empty() || !soon) continue;
+    decoding[i] =
+        std::make_shared<std::future<QImage>>(std::async(std::launch::async, [file = skins[i]] {
+          return ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
+        }));
+  }
   for (size_t i = 0; i < windows_.size(); ++i) {
     const bool own = !skins[i].empty();
     if (!own && !skinBackground_[i]) continue;  // the built-in one shows already
     if (own) {
-      windows_[i]->SetBackgroundLoader([file = skins[i], builtIn = backgrounds_[i]] {
+      windows_[i]->SetBackgroundLoader([file = skins[i], decoded = decoding[i],
+                                        builtIn = backgrounds_[i]] {
         // A file whose header was sound but whose pixels are not leaves the built-in picture.
         const QImage picture =
-            ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
+            decoded ? decoded->get()
+                    : ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
         return picture.isNull() ? builtIn() : picture;
       });
     } else {

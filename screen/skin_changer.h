@@ -42,6 +42,9 @@ class SkinChanger {
   // puts that look back and reads nothing from `folder`.
   void ApplyBuiltIn(const std::filesystem::path& folder);
   const std::filesystem::path& current() const { return current_; }
+  // While the program starts, the main and player windows are about to show: a skin applied
+  // then decodes their backgrounds ahead, as it does for the windows on screen.
+  void SetStarting(bool starting) { starting_ = starting; }
   // Whether the windows have the current skin's own font.
   bool HasSkinFont() const { return fontId_ >= 0; }
 
@@ -63,6 +66,7 @@ class SkinChanger {
   SkinMessages& messages_;
   std::filesystem::path current_;
   int fontId_ = -1;
+  bool starting_ = false;
 
   // The built-in look, in the order main, settings, player window.
   std::array<ShapedWindow*, 3> windows_;
