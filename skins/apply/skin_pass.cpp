@@ -172,7 +172,16 @@ void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tab
         if (target.kind == Target::kControl)
           format = PictureKey(target.spec->kind, target.spec->name, key, editor_);
         if (!format) continue;
-        const QSize size = DeclaredSkinPictureSize(File(value), *format);
+        const std::filesystem::path file = File(value);
+        QSize size;
+        if (*format == SkinPictureFormat::Png) {
+          // The pass asks whether it is whole: one read answers both.
+          const SkinPngCheck check = CheckSkinPng(file);
+          size = check.declared;
+          wholePngs_[file] = check.whole && FitsSkinPictureSide(size);
+        } else {
+          size = DeclaredSkinPictureSize(file, *format);
+        }
         // A file that cannot be read fails or is skipped in the pass, as it always was.
         if (!size.isValid()) continue;
         if (!FitsSkinPictureSide(size)) {
@@ -309,7 +318,9 @@ void SkinPass::ApplyKey(QWidget& w, const skin::ControlSpec& spec, const skin::S
         // Checked whole now, decoded when the button first shows it: a skin brings some hundred
         // and fifty button pictures, and most wait behind windows that are not yet shown.
         const std::filesystem::path file = File(value);
-        if (!IsWholeSkinPng(file)) throw SkinApplyError("Cannot open the button picture " + value);
+        const auto checked = wholePngs_.find(file);
+        if (!(checked != wholePngs_.end() ? checked->second : IsWholeSkinPng(file)))
+          throw SkinApplyError("Cannot open the button picture " + value);
         const std::optional<TVtPngButton::GlyphSlot> slot = GlyphSlotOf(key.name);
         if (!slot) return;
         button->SetGlyph(*slot, TVtPngButton::GlyphSource::ReadLater([file] {

@@ -89,6 +89,8 @@ class SkinPass {
   std::filesystem::path folder_;
   // Where each name leads, found once: the check and the passes ask for the same names.
   mutable std::map<std::string, std::filesystem::path, std::less<>> files_;
+  // Button pictures CheckPictures found whole, or not.
+  mutable std::map<std::filesystem::path, bool> wholePngs_;
   SkinMessages& messages_;
   QRect& boardFrame_;
   bool editor_ = false;

@@ -1,6 +1,7 @@
 #include "skins/apply/skin_pictures.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "skins/shared_pictures.h"
 
@@ -55,6 +57,17 @@ uint32_t BigEndian(const unsigned char* at) {
   return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
 }
 
+// A PNG's size from its first 24 bytes, the signature and the header chunk.
+std::optional<QSize> PngHeaderSize(const unsigned char* head, size_t size) {
+  static constexpr unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                               0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (size < 24 || std::memcmp(head, kStart, sizeof kStart) != 0) return std::nullopt;
+  const uint32_t width = BigEndian(head + 16), height = BigEndian(head + 20);
+  // PNG allows sides up to 2^31 - 1; zero is no picture.
+  if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+  return QSize(int(width), int(height));
+}
+
 // A PNG's size read straight from its header chunk: setting a reader up costs more than that,
 // and a whole skin has some two hundred pictures to check before it is applied.
 std::optional<QSize> PngHeaderSize(const std::filesystem::path& file) {
@@ -63,40 +76,56 @@ std::optional<QSize> PngHeaderSize(const std::filesystem::path& file) {
   unsigned char head[24];
   const ssize_t got = ::pread(in, head, sizeof head, 0);
   ::close(in);
-  if (got != ssize_t(sizeof head)) return std::nullopt;
-  static constexpr unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                               0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-  if (std::memcmp(head, kStart, sizeof kStart) != 0) return std::nullopt;
-  const uint32_t width = BigEndian(head + 16), height = BigEndian(head + 20);
-  // PNG allows sides up to 2^31 - 1; zero is no picture.
-  if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
-  return QSize(int(width), int(height));
+  return got < 0 ? std::nullopt : PngHeaderSize(head, size_t(got));
+}
+
+// The whole file in one read; nothing when it cannot be read or is larger than `limit`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, off_t limit) {
+  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return std::nullopt;
+  struct stat about {};
+  std::optional<std::string> bytes;
+  if (::fstat(in, &about) == 0 && S_ISREG(about.st_mode) && about.st_size <= limit) {
+    bytes.emplace(size_t(about.st_size), '\0');
+    if (::read(in, bytes->data(), bytes->size()) != ssize_t(bytes->size())) bytes.reset();
+  }
+  ::close(in);
+  return bytes;
 }
 
 }  // namespace
 
-bool IsWholeSkinPng(const std::filesystem::path& file) {
-  const std::optional<QSize> size = PngHeaderSize(file);
-  if (!size || !FitsSkinPictureSide(*size)) return false;
-  QFile in(QString::fromStdString(file.string()));
-  if (in.size() > kLargestSharedPictureFile || !in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype end = bytes.size();
-  qsizetype at = 8;  // past the signature PngHeaderSize checked
+SkinPngCheck CheckSkinPng(const std::filesystem::path& file) {
+  SkinPngCheck check;
+  const std::optional<std::string> bytes = ReadWholeFile(file, kLargestSharedPictureFile);
+  if (!bytes) return check;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+  const size_t end = bytes->size();
+  const std::optional<QSize> size = PngHeaderSize(data, end);
+  if (!size) return check;
+  check.declared = *size;
+  size_t at = 8;  // past the signature
   bool sawData = false;
   // Each chunk: length, type, data, and a CRC over type and data.
   while (end - at >= 12) {
     const uint32_t length = BigEndian(data + at);
-    if (length > uint32_t(end - at - 12)) return false;
+    if (length > end - at - 12) return check;
     const unsigned char* type = data + at + 4;
     const uint32_t crc = BigEndian(type + 4 + length);
-    if (uint32_t(crc32(crc32(0, nullptr, 0), type, uInt(length + 4))) != crc) return false;
+    if (uint32_t(crc32(crc32(0, nullptr, 0), type, uInt(length + 4))) != crc) return check;
     if (std::memcmp(type, "IDAT", 4) == 0) sawData = true;
-    if (std::memcmp(type, "IEND", 4) == 0) return sawData;
-    at += 12 + qsizetype(length);
+    if (std::memcmp(type, "IEND", 4) == 0) {
+      check.whole = sawData;
+      return check;
+    }
+    at += 12 + size_t(length);
   }
-  return false;
+  return check;
+}
+
+bool IsWholeSkinPng(const std::filesystem::path& file) {
+  const SkinPngCheck check = CheckSkinPng(file);
+  return check.whole && FitsSkinPictureSide(check.declared);
 }
 
 QSize DeclaredSkinPictureSize(const std::filesystem::path& file, SkinPictureFormat format) {

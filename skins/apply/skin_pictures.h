@@ -31,6 +31,13 @@ QSize DeclaredSkinPictureSize(const std::filesystem::path& file,
 // it: the header, every chunk's checksum and the closing chunk. A button picture is checked so
 // when its skin is applied and decoded when the button first shows it.
 bool IsWholeSkinPng(const std::filesystem::path& file);
+// Both from one read of the file: the size its header declares (invalid when it is no PNG) and
+// whether it is whole.
+struct SkinPngCheck {
+  QSize declared;
+  bool whole = false;
+};
+SkinPngCheck CheckSkinPng(const std::filesystem::path& file);
 
 // Whether a picture of that size stays within kMaxSkinPictureSide.
 bool FitsSkinPictureSide(QSize size);
