@@ -26,6 +26,7 @@
 #include "players/window/player_window.h"
 #include "screen/about_window.h"
 #include "screen/app_setup.h"
+#include "screen/backgrounds_ahead.h"
 #include "screen/effect_sound_output.h"
 #include "screen/help_window.h"
 #include "screen/main_window.h"
@@ -147,6 +148,12 @@ Program::Program(Options options) {
   messages_ = std::make_unique<SkinMessages>();
   session_->PlugMessages(messages_.get());
   look_ = std::make_unique<Look>(*this);
+  const std::vector<std::filesystem::path> skinRoots =
+      options.skinRoots.empty() ? SkinRoots() : options.skinRoots;
+  shippedSkins_ = skinRoots.front();
+  defaultSkinBuiltIn_ = options.defaultSkinBuiltIn;
+  skinEntries_ = ListSkins(skinRoots);
+  DecodeLastSkinAhead();
   MarkStartPhase("session and store");
   players_ = std::make_unique<Players>(*session_, *store_, look_.get());
   if (opened.failure) players_->trouble().Note(std::move(*opened.failure));
@@ -160,11 +167,6 @@ Program::Program(Options options) {
   MarkStartPhase("main window");
   frmSet_ = std::make_unique<TFrmSet>(*session_, *sounds_, players_->scores());
   MarkStartPhase("settings window");
-  const std::vector<std::filesystem::path> skinRoots =
-      options.skinRoots.empty() ? SkinRoots() : options.skinRoots;
-  shippedSkins_ = skinRoots.front();
-  defaultSkinBuiltIn_ = options.defaultSkinBuiltIn;
-  skinEntries_ = ListSkins(skinRoots);
   for (const SkinEntry& e : skinEntries_) frmSet_->SkinList()->addItem(e.name);
   frmSet_->SkinList()->setCurrentIndex(-1);
   ballSets_ = std::make_unique<BallSetList>(form1_->ImageStart());
@@ -214,10 +216,30 @@ Program::Program(Options options) {
       std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
   skinExtras_ = std::make_unique<SkinExtras>(*form1_, *frmSet_, *formUser_, *info_);
   skinExtras_->Apply({});
-  skinChanger_->SetStarting(true);
+  skinChanger_->SetStarting(true, backgroundsAhead_.get());
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
   MarkStartPhase("last player and their skin");
+}
+
+void Program::DecodeLastSkinAhead() {
+  // The skin the player window will apply for the last player, as far as the store tells it
+  // without the rules that choose one for a player who has none.
+  std::optional<StoreKey> program = store_->OpenKey(kProgramKey, false);
+  if (!program) return;
+  const std::optional<int32_t> last = program->TryReadInteger("LastUser");
+  std::optional<StoreKey> player = store_->OpenKey(
+      PlayerKey(last && *last >= 1 && *last <= PlayerRoster::kGuestSlot ? *last : 1), false);
+  if (!player) return;
+  const std::optional<StoredValue> name = player->ReadValue("UserSkinName");
+  const auto* text = name ? std::get_if<std::string>(&*name) : nullptr;
+  const int index = text ? SkinIndexOf(QString::fromStdString(*text)) : -1;
+  if (index < 0) return;
+  const SkinEntry& entry = skinEntries_[size_t(index)];
+  if (defaultSkinBuiltIn_ && entry.name == QStringLiteral("Domyślna") &&
+      entry.folder.parent_path() == shippedSkins_)
+    return;  // the built-in look: nothing to read
+  backgroundsAhead_ = std::make_unique<BackgroundsAhead>(entry.folder);
 }
 
 void Program::ConnectOnlineScores(const std::string& serviceOption) {
@@ -375,6 +397,7 @@ void Program::Start() {
     storeProblem_.clear();
   }
   skinChanger_->SetStarting(false);
+  backgroundsAhead_.reset();
   started_ = true;
   ShowStoreNotice();
 }

@@ -15,6 +15,7 @@
 
 namespace orbelia {
 
+class BackgroundsAhead;
 class BonusPanel;
 class Game;
 class GameSession;
@@ -101,6 +102,8 @@ class Program {
   void ShowNotice(const QString& text);
   void ConnectSettingsWindow();
   void ConnectOnlineScores(const std::string& serviceOption);
+  // Starts decoding the last player's skin's backgrounds while the windows are built.
+  void DecodeLastSkinAhead();
   class Look;
 
   std::unique_ptr<SoundOutput> ownOutput_;
@@ -120,6 +123,8 @@ class Program {
   std::unique_ptr<PhotoStore> photos_;
   std::unique_ptr<TFormUser> formUser_;
   std::unique_ptr<SkinChanger> skinChanger_;
+  // The last player's skin's backgrounds, decoding while the program starts.
+  std::unique_ptr<BackgroundsAhead> backgroundsAhead_;
   std::unique_ptr<SkinExtras> skinExtras_;
   std::vector<SkinEntry> skinEntries_;
   std::filesystem::path shippedSkins_;  // the folder of the shipped skins

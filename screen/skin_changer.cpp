@@ -9,6 +9,7 @@
 #include "controls/vt_png_button.h"
 #include "players/player_roster.h"
 #include "players/window/player_window.h"
+#include "screen/backgrounds_ahead.h"
 #include "screen/main_window.h"
 #include "screen/settings_window.h"
 #include "skins/apply/skin_messages.h"
@@ -73,27 +74,30 @@ void SkinChanger::ShowBackgrounds(const std::array<fs::path, 3>& skins) {
   // A skin's background for a window on screen, or about to be, is decoded at once and each on
   // a thread of its own: it is the largest picture a window has, and the windows are shown
   // one after the other while the pictures decode side by side.
-  std::array<std::shared_ptr<std::future<QImage>>, 3> decoding;
+  std::array<std::shared_future<QImage>, 3> decoding;
   for (size_t i = 0; i < windows_.size(); ++i) {
+    if (skins[i].empty()) continue;
+    if (ahead_) decoding[i] = ahead_->Take(skins[i]);
     const bool soon = windows_[i]->isVisible() || (starting_ && windows_[i] != &settings_);
-    if (skins[i].empty() || !soon) continue;
+    if (decoding[i].valid() || !soon) continue;
     decoding[i] =
-        std::make_shared<std::future<QImage>>(std::async(std::launch::async, [file = skins[i]] {
+        std::async(std::launch::async, [file = skins[i]] {
           return ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
-        }));
+        }).share();
   }
   for (size_t i = 0; i < windows_.size(); ++i) {
     const bool own = !skins[i].empty();
     if (!own && !skinBackground_[i]) continue;  // the built-in one shows already
     if (own) {
-      windows_[i]->SetBackgroundLoader([file = skins[i], decoded = decoding[i],
-                                        builtIn = backgrounds_[i]] {
-        // A file whose header was sound but whose pixels are not leaves the built-in picture.
-        const QImage picture =
-            decoded ? decoded->get()
+      windows_[i]->SetBackgroundLoader(
+          [file = skins[i], decoded = decoding[i], builtIn = backgrounds_[i]] {
+            // A file whose header was sound but whose pixels are not leaves the built-in picture.
+            const QImage picture =
+                decoded.valid()
+                    ? decoded.get()
                     : ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
-        return picture.isNull() ? builtIn() : picture;
-      });
+            return picture.isNull() ? builtIn() : picture;
+          });
     } else {
       windows_[i]->SetBackgroundLoader(backgrounds_[i]);
     }

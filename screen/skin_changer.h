@@ -18,6 +18,7 @@
 
 namespace orbelia {
 
+class BackgroundsAhead;
 class PlayerRoster;
 class ShapedWindow;
 class SkinMessages;
@@ -43,8 +44,12 @@ class SkinChanger {
   void ApplyBuiltIn(const std::filesystem::path& folder);
   const std::filesystem::path& current() const { return current_; }
   // While the program starts, the main and player windows are about to show: a skin applied
-  // then decodes their backgrounds ahead, as it does for the windows on screen.
-  void SetStarting(bool starting) { starting_ = starting; }
+  // then decodes their backgrounds ahead, as it does for the windows on screen, and takes what
+  // `ahead` decoded already (not owned; may be null).
+  void SetStarting(bool starting, BackgroundsAhead* ahead = nullptr) {
+    starting_ = starting;
+    ahead_ = ahead;
+  }
   // Whether the windows have the current skin's own font.
   bool HasSkinFont() const { return fontId_ >= 0; }
 
@@ -67,6 +72,7 @@ class SkinChanger {
   std::filesystem::path current_;
   int fontId_ = -1;
   bool starting_ = false;
+  BackgroundsAhead* ahead_ = nullptr;
 
   // The built-in look, in the order main, settings, player window.
   std::array<ShapedWindow*, 3> windows_;

@@ -198,6 +198,20 @@ void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tab
   }
 }
 
+std::filesystem::path SkinPass::BackgroundFile(const skin::WindowTable& table) const {
+  std::filesystem::path background;
+  for (const skin::SkinSection& section : file_.sections) {
+    if (!TargetOf(table, section).background) continue;
+    for (const auto& [key, value] : section.entries) {
+      if (key != "Image") continue;
+      const std::filesystem::path file = File(value);
+      const QSize size = DeclaredSkinPictureSize(file);
+      if (size.isValid() && FitsSkinPictureSide(size)) background = file;
+    }
+  }
+  return background;
+}
+
 void SkinPass::ApplySection(const SkinWindow& window, const skin::SkinSection& section) {
   const Target target = TargetOf(*window.table, section);
   if (target.kind == Target::kMessages) {

@@ -71,6 +71,10 @@ class SkinPass {
   // control's picture over the side is skipped by its pass, so it costs nothing.)
   void CheckPictures(std::initializer_list<const skin::WindowTable*> tables) const;
 
+  // The file a pass over that window takes its background from, judged by the pictures'
+  // headers as the pass judges them; empty when the skin gives it none.
+  std::filesystem::path BackgroundFile(const skin::WindowTable& table) const;
+
   // The skin editor reads a few keys the game passes over: a label's FontBold and
   // FontOrientation, an edit box's Hint and the picture of ImageScore.
   void SetEditorKeys(bool editor) { editor_ = editor; }
