@@ -46,9 +46,7 @@ BackgroundsAhead::BackgroundsAhead(std::filesystem::path folder)
         }
         // Each picture can be taken as soon as it is decoded.
         found_.set_value(std::move(decodes));
-        for (auto& [file, picture] : pictures)
-          picture.set_value(
-              ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once));
+        for (auto& [file, picture] : pictures) picture.set_value(ReadSkinBackground(file));
       }) {}
 
 BackgroundsAhead::~BackgroundsAhead() {

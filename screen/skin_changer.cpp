@@ -80,10 +80,9 @@ void SkinChanger::ShowBackgrounds(const std::array<fs::path, 3>& skins) {
     if (ahead_) decoding[i] = ahead_->Take(skins[i]);
     const bool soon = windows_[i]->isVisible() || (starting_ && windows_[i] != &settings_);
     if (decoding[i].valid() || !soon) continue;
-    decoding[i] =
-        std::async(std::launch::async, [file = skins[i]] {
-          return ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
-        }).share();
+    decoding[i] = std::async(std::launch::async, [file = skins[i]] {
+                    return ReadSkinBackground(file);
+                  }).share();
   }
   for (size_t i = 0; i < windows_.size(); ++i) {
     const bool own = !skins[i].empty();
@@ -92,10 +91,7 @@ void SkinChanger::ShowBackgrounds(const std::array<fs::path, 3>& skins) {
       windows_[i]->SetBackgroundLoader(
           [file = skins[i], decoded = decoding[i], builtIn = backgrounds_[i]] {
             // A file whose header was sound but whose pixels are not leaves the built-in picture.
-            const QImage picture =
-                decoded.valid()
-                    ? decoded.get()
-                    : ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
+            const QImage picture = decoded.valid() ? decoded.get() : ReadSkinBackground(file);
             return picture.isNull() ? builtIn() : picture;
           });
     } else {

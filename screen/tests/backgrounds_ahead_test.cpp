@@ -43,8 +43,7 @@ TEST_F(BackgroundsAheadTest, ThePlayerAndMainBackgroundsAreHandedOverOnceAsReadF
     SCOPED_TRACE(file);
     std::shared_future<QImage> picture = ahead.Take(folder / file);
     ASSERT_TRUE(picture.valid());
-    EXPECT_EQ(picture.get(),
-              ReadSkinPicture(folder / file, SkinPictureFormat::ByExtension, SkinPictureUse::Once));
+    EXPECT_EQ(picture.get(), ReadSkinBackground(folder / file));
     EXPECT_FALSE(ahead.Take(folder / file).valid()) << "taken twice";
   }
   EXPECT_FALSE(ahead.Take(folder / "red.png").valid()) << "the settings window is not on screen";

@@ -157,4 +157,10 @@ QImage ReadSkinPicture(const std::filesystem::path& file, SkinPictureFormat form
   return picture;
 }
 
+QImage ReadSkinBackground(const std::filesystem::path& file) {
+  QImage picture = ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
+  if (!picture.isNull()) picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  return picture;
+}
+
 }  // namespace orbelia

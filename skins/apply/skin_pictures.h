@@ -51,4 +51,9 @@ QImage ReadSkinPicture(const std::filesystem::path& file,
                        SkinPictureFormat format = SkinPictureFormat::ByExtension,
                        SkinPictureUse use = SkinPictureUse::Shared);
 
+// A window's background from a skin: read once, in the premultiplied form the windows paint
+// and shape with, so that the conversion happens wherever it is read, on a thread of its own
+// too. Null when it cannot be read.
+QImage ReadSkinBackground(const std::filesystem::path& file);
+
 }  // namespace orbelia
