@@ -33,8 +33,10 @@ inline bool IsMainWindow(Display* d, Window w) {
 }
 
 // Waits for the main window (the first 1024 x 768 top-level window titled as the application)
-// to be mapped; returns it or 0.
-inline Window WaitForMainWindow(Display* d, double timeoutSeconds) {
+// to be mapped; returns it or 0. `firstMapped`, when given, is when the first window of the
+// program's size was mapped: the player window, which shows before the main window does.
+inline Window WaitForMainWindow(Display* d, double timeoutSeconds,
+                                std::chrono::steady_clock::time_point* firstMapped = nullptr) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
   while (Clock::now() < deadline) {
@@ -43,9 +45,10 @@ inline Window WaitForMainWindow(Display* d, double timeoutSeconds) {
       XNextEvent(d, &e);
       if (e.type != MapNotify) continue;
       XWindowAttributes a;
-      if (XGetWindowAttributes(d, e.xmap.window, &a) && a.width == 1024 && a.height == 768 &&
-          IsMainWindow(d, e.xmap.window))
-        return e.xmap.window;
+      if (!XGetWindowAttributes(d, e.xmap.window, &a) || a.width != 1024 || a.height != 768)
+        continue;
+      if (firstMapped && *firstMapped == Clock::time_point()) *firstMapped = Clock::now();
+      if (IsMainWindow(d, e.xmap.window)) return e.xmap.window;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }

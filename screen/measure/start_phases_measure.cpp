@@ -35,6 +35,7 @@ long long MonotonicNanoseconds() {
 struct Start {
   std::vector<std::pair<std::string, double>> marks;  // phase, ms since the fork, in order
   double mappedMs = 0;
+  double firstMappedMs = 0;  // the first window, the player window
   double cpuSeconds = 0;
 };
 
@@ -53,8 +54,14 @@ bool MeasureOneStart(Display* d, const char* game, Start& out) {
     _exit(127);
   }
   close(pipeEnds[1]);
-  const Window w = orbelia::measure::WaitForMainWindow(d, 20);
+  std::chrono::steady_clock::time_point first;
+  const Window w = orbelia::measure::WaitForMainWindow(d, 20, &first);
   out.mappedMs = double(MonotonicNanoseconds() - origin) / 1e6;
+  out.firstMappedMs =
+      double(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(first.time_since_epoch()).count() -
+          origin) /
+      1e6;
   out.cpuSeconds = orbelia::measure::ProcessCpuSeconds(std::to_string(pid));
   kill(pid, SIGTERM);
   std::string text;
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> order;                    // phases as the first start marked them
   std::map<std::string, std::vector<double>> spans;  // phase -> its length in each start
-  std::vector<double> mapped, cpu;
+  std::vector<double> mapped, firstMapped, cpu;
   for (int i = 0; i < starts; ++i) {
     Start start;
     if (!MeasureOneStart(d, argv[1], start)) {
@@ -104,6 +111,7 @@ int main(int argc, char** argv) {
     if (i == 0) order.push_back("showing the windows until mapped");
     spans["showing the windows until mapped"].push_back(start.mappedMs - previous);
     mapped.push_back(start.mappedMs);
+    firstMapped.push_back(start.firstMappedMs);
     cpu.push_back(start.cpuSeconds);
     // Lets the X server settle between starts.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s %9.1f %6.1f%%\n", phase.c_str(), ms, total > 0 ? 100 * ms / total : 0);
   }
   std::printf("%-44s %9.1f\n", "to the main window mapped", total);
+  std::printf("%-44s %9.1f\n", "to the first window mapped", Median(firstMapped));
   std::printf("%-44s %9.3f s\n", "CPU used by then", Median(cpu));
   XCloseDisplay(d);
   return 0;
