@@ -13,6 +13,9 @@
 
 #include "controls/vt_png_button.h"
 #include "players/players.h"
+#include "players/store_layout.h"
+#include "players/store_opening.h"
+#include "players/user_store.h"
 #include "players/window/player_window.h"
 #include "screen/control_dump.h"
 #include "screen/help_window.h"
@@ -301,6 +304,49 @@ TEST_F(SkinApplyTest, AButtonPictureIsReadWhenTheButtonFirstNeedsIt) {
   EXPECT_FALSE(close->Glyph(Slot::Up).unread);
   EXPECT_TRUE(close->Glyph(Slot::Over).unread) << "each picture waits for its own state";
   EXPECT_TRUE(close->GlyphDown().isNull()) << "what the section leaves out stays empty";
+}
+
+// At start the last player's skin's backgrounds decode while the windows are built: the windows
+// show what applying the skin later gives, and a damaged button picture still stops the pass.
+TEST_F(SkinApplyTest, TheLastPlayersSkinReadAheadLooksAsOneAppliedLater) {
+  const auto startWith = [this](const char* skin) {
+    program = std::make_unique<Program>(Program::Options{
+        .seed = 3,
+        .soundOutput = &output,
+        .siteAddress = {},
+        .storeInMemory = true,
+        .openStore =
+            [skin] {
+              OpenedStore opened = OpenUserStore(true);
+              opened.store->OpenKey(kProgramKey, true)->WriteInteger("LastUser", 2);
+              std::optional<StoreKey> player = opened.store->OpenKey(PlayerKey(2), true);
+              player->WriteInteger("UserSkin", 0);
+              player->WriteString("UserSkinName", skin);
+              return opened;
+            },
+        .skinRoots = {root()}});
+  };
+  MakeSkin("Ahead", {"[BtnClose]", "GlyphUp=red.png", "Left=11", "[ImageUBgn]", "Image=bg.png",
+                     "[ImageBgn]", "Image=bg.png"});
+  QImage background(1024, 768, QImage::Format_ARGB32);
+  background.fill(QColor(10, 200, 30));
+  ASSERT_TRUE(background.save(QString::fromStdString((root() / "Ahead" / "bg.png").string())));
+  startWith("Ahead");
+  const nlohmann::json ahead = Dump();
+  EXPECT_EQ(ahead["windows"]["TForm1"]["BtnClose"]["left"], 11);
+  EXPECT_EQ(ahead["windows"]["TForm1"]["BtnClose"]["glyphs"]["up"], true);
+  EXPECT_EQ(program->playerWindow().Background().pixelColor(500, 400), QColor(10, 200, 30));
+  EXPECT_EQ(program->mainWindow().Background().pixelColor(500, 400), QColor(10, 200, 30));
+  program->Start();
+  ASSERT_TRUE(Apply("Ahead").isEmpty());
+  EXPECT_EQ(Dump()["windows"], ahead["windows"]) << "applied again, the skin looks the same";
+
+  MakeSkin("Damaged", {"[BtnClose]", "Left=12", "GlyphUp=cut.png", "Top=5"});
+  std::ofstream(root() / "Damaged" / "cut.png", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+  startWith("Damaged");
+  const nlohmann::json damaged = Dump()["windows"]["TForm1"]["BtnClose"];
+  EXPECT_EQ(damaged["left"], 12);
+  EXPECT_NE(damaged["top"], 5) << "the pass stopped at the damaged picture";
 }
 
 TEST_F(SkinApplyTest, TheHelpSpeaksTheSkinsLanguage) {

@@ -160,8 +160,9 @@ std::optional<SkinPictureFormat> PictureKey(ControlKind kind, std::string_view n
 
 }  // namespace
 
-void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tables) const {
-  int64_t pixels = 0;
+void SkinPass::ForEachPicture(
+    std::initializer_list<const skin::WindowTable*> tables,
+    const std::function<void(const std::string& value, SkinPictureFormat format)>& visit) const {
   for (const skin::WindowTable* table : tables) {
     for (const skin::SkinSection& section : file_.sections) {
       const Target target = TargetOf(*table, section);
@@ -171,31 +172,37 @@ void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tab
           format = SkinPictureFormat::ByExtension;
         if (target.kind == Target::kControl)
           format = PictureKey(target.spec->kind, target.spec->name, key, editor_);
-        if (!format) continue;
-        const std::filesystem::path file = File(value);
-        QSize size;
-        if (*format == SkinPictureFormat::Png) {
-          // The pass asks whether it is whole: one read answers both.
-          const SkinPngCheck check = CheckSkinPng(file);
-          size = check.declared;
-          wholePngs_[file] = check.whole && FitsSkinPictureSide(size);
-        } else {
-          size = DeclaredSkinPictureSize(file, *format);
-        }
-        // A file that cannot be read fails or is skipped in the pass, as it always was.
-        if (!size.isValid()) continue;
-        if (!FitsSkinPictureSide(size)) {
-          if (*format == SkinPictureFormat::ByExtension) continue;  // skipped, never decoded
-          throw SkinRefused("The picture " + value + " is larger than " +
-                            std::to_string(kMaxSkinPictureSide) + " pixels a side");
-        }
-        pixels += int64_t(size.width()) * size.height();
-        if (pixels > kSkinPixelBudget)
-          throw SkinRefused("The skin's pictures are too large: with " + value +
-                            " they take more than " + std::to_string(kSkinPixelBudget) + " pixels");
+        if (format) visit(value, *format);
       }
     }
   }
+}
+
+const SkinPngCheck& SkinPass::PngCheck(const std::filesystem::path& file) const {
+  const auto known = pngChecks_.find(file);
+  if (known != pngChecks_.end()) return known->second;
+  return pngChecks_[file] = CheckSkinPng(file);
+}
+
+void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tables) const {
+  int64_t pixels = 0;
+  ForEachPicture(tables, [&](const std::string& value, SkinPictureFormat format) {
+    const std::filesystem::path file = File(value);
+    // A button picture is read whole once: the pass asks whether it is, too.
+    const QSize size = format == SkinPictureFormat::Png ? PngCheck(file).declared
+                                                        : DeclaredSkinPictureSize(file, format);
+    // A file that cannot be read fails or is skipped in the pass, as it always was.
+    if (!size.isValid()) return;
+    if (!FitsSkinPictureSide(size)) {
+      if (format == SkinPictureFormat::ByExtension) return;  // skipped, never decoded
+      throw SkinRefused("The picture " + value + " is larger than " +
+                        std::to_string(kMaxSkinPictureSide) + " pixels a side");
+    }
+    pixels += int64_t(size.width()) * size.height();
+    if (pixels > kSkinPixelBudget)
+      throw SkinRefused("The skin's pictures are too large: with " + value +
+                        " they take more than " + std::to_string(kSkinPixelBudget) + " pixels");
+  });
 }
 
 std::filesystem::path SkinPass::BackgroundFile(const skin::WindowTable& table) const {
@@ -332,8 +339,8 @@ void SkinPass::ApplyKey(QWidget& w, const skin::ControlSpec& spec, const skin::S
         // Checked whole now, decoded when the button first shows it: a skin brings some hundred
         // and fifty button pictures, and most wait behind windows that are not yet shown.
         const std::filesystem::path file = File(value);
-        const auto checked = wholePngs_.find(file);
-        if (!(checked != wholePngs_.end() ? checked->second : IsWholeSkinPng(file)))
+        const SkinPngCheck& check = PngCheck(file);
+        if (!check.whole || !FitsSkinPictureSide(check.declared))
           throw SkinApplyError("Cannot open the button picture " + value);
         const std::optional<TVtPngButton::GlyphSlot> slot = GlyphSlotOf(key.name);
         if (!slot) return;

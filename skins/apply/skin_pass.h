@@ -80,6 +80,11 @@ class SkinPass {
   void SetEditorKeys(bool editor) { editor_ = editor; }
 
  private:
+  // Each picture key of the skin's sections the passes over these windows read, in order.
+  void ForEachPicture(
+      std::initializer_list<const skin::WindowTable*> tables,
+      const std::function<void(const std::string& value, SkinPictureFormat format)>& visit) const;
+  const SkinPngCheck& PngCheck(const std::filesystem::path& file) const;
   void ApplySection(const SkinWindow& window, const skin::SkinSection& section);
   // One key of a control's section; `button` and `slider` are the control when it is one.
   void ApplyKey(QWidget& w, const skin::ControlSpec& spec, const skin::SkinKey& key,
@@ -93,8 +98,8 @@ class SkinPass {
   std::filesystem::path folder_;
   // Where each name leads, found once: the check and the passes ask for the same names.
   mutable std::map<std::string, std::filesystem::path, std::less<>> files_;
-  // Button pictures CheckPictures found whole, or not.
-  mutable std::map<std::filesystem::path, bool> wholePngs_;
+  // Button pictures read and checked whole, each once.
+  mutable std::map<std::filesystem::path, SkinPngCheck> pngChecks_;
   SkinMessages& messages_;
   QRect& boardFrame_;
   bool editor_ = false;
