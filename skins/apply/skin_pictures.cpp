@@ -123,11 +123,6 @@ SkinPngCheck CheckSkinPng(const std::filesystem::path& file) {
   return check;
 }
 
-bool IsWholeSkinPng(const std::filesystem::path& file) {
-  const SkinPngCheck check = CheckSkinPng(file);
-  return check.whole && FitsSkinPictureSide(check.declared);
-}
-
 QSize DeclaredSkinPictureSize(const std::filesystem::path& file, SkinPictureFormat format) {
   if (!file.empty() && FormatOf(file, format) == "png")
     if (const std::optional<QSize> size = PngHeaderSize(file)) return *size;

@@ -27,12 +27,9 @@ enum class SkinPictureFormat { ByExtension, Png, Bmp };
 QSize DeclaredSkinPictureSize(const std::filesystem::path& file,
                               SkinPictureFormat format = SkinPictureFormat::ByExtension);
 
-// Whether the file is a whole PNG of a size within kMaxSkinPictureSide, judged without decoding
-// it: the header, every chunk's checksum and the closing chunk. A button picture is checked so
-// when its skin is applied and decoded when the button first shows it.
-bool IsWholeSkinPng(const std::filesystem::path& file);
-// Both from one read of the file: the size its header declares (invalid when it is no PNG) and
-// whether it is whole.
+// A button picture as its skin is applied, judged from one read of the file without decoding
+// it: the size its header declares (invalid when it is no PNG) and whether it is whole (every
+// chunk's checksum right, the closing chunk there). It is decoded when the button first shows it.
 struct SkinPngCheck {
   QSize declared;
   bool whole = false;
