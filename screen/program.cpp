@@ -222,6 +222,11 @@ Program::Program(Options options) {
   MarkStartPhase("last player and their skin");
 }
 
+bool Program::IsBuiltInLook(const SkinEntry& entry) const {
+  return defaultSkinBuiltIn_ && entry.name == QStringLiteral("Domyślna") &&
+         entry.folder.parent_path() == shippedSkins_;
+}
+
 void Program::DecodeLastSkinAhead() {
   // The skin the player window will apply for the last player, as far as the store tells it
   // without the rules that choose one for a player who has none.
@@ -236,9 +241,7 @@ void Program::DecodeLastSkinAhead() {
   const int index = text ? SkinIndexOf(QString::fromStdString(*text)) : -1;
   if (index < 0) return;
   const SkinEntry& entry = skinEntries_[size_t(index)];
-  if (defaultSkinBuiltIn_ && entry.name == QStringLiteral("Domyślna") &&
-      entry.folder.parent_path() == shippedSkins_)
-    return;  // the built-in look: nothing to read
+  if (IsBuiltInLook(entry)) return;  // nothing to read
   backgroundsAhead_ = std::make_unique<BackgroundsAhead>(entry.folder);
 }
 
@@ -335,8 +338,7 @@ QString Program::ApplySkin(int index) {
   const SkinEntry& entry = skinEntries_[index];
   try {
     // The player's own skin of that name lives elsewhere and is read as any skin is.
-    if (defaultSkinBuiltIn_ && entry.name == QStringLiteral("Domyślna") &&
-        entry.folder.parent_path() == shippedSkins_) {
+    if (IsBuiltInLook(entry)) {
       skinChanger_->ApplyBuiltIn(entry.folder);
     } else {
       skinChanger_->Apply(entry.folder);

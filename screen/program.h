@@ -102,6 +102,8 @@ class Program {
   void ShowNotice(const QString& text);
   void ConnectSettingsWindow();
   void ConnectOnlineScores(const std::string& serviceOption);
+  // The shipped default skin, which is the look the windows were built with.
+  bool IsBuiltInLook(const SkinEntry& entry) const;
   // Starts decoding the last player's skin's backgrounds while the windows are built.
   void DecodeLastSkinAhead();
   class Look;
