@@ -1,5 +1,7 @@
 #include "assets/builtin_backgrounds.h"
 
+#include "assets/builtin_look.h"
+
 #include <cstddef>
 
 // Defined in the assembled look_pixels.S, which the build writes beside the pictures.
@@ -33,7 +35,7 @@ QImage BuiltinBackground(QStringView name) {
     return QImage(p.begin, kBackgroundWidth, kBackgroundHeight, kBackgroundWidth * 4,
                   QImage::Format_ARGB32_Premultiplied);
   }
-  return QImage(picturePath(name), "PNG");
+  return readPicture(name);
 }
 
 }  // namespace orbelia::look

@@ -1,5 +1,6 @@
 #include "assets/builtin_look.h"
 
+#include <QImageReader>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE declares the resource's initialiser in the enclosing namespace, so it must be
@@ -15,6 +16,16 @@ void initBuiltinLook() {
   // nothing else in a static library refers to.
   static const bool registered = (registerLookResources(), true);
   Q_UNUSED(registered);
+}
+
+QImage readPicture(QStringView name) {
+  return readPictureAs(picturePath(name), "png");
+}
+
+QImage readPictureAs(const QString& path, const char* format) {
+  QImageReader reader(path, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 }  // namespace orbelia::look

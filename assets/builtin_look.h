@@ -2,6 +2,7 @@
 // orbelia_assets library as Qt resources under ":/look/".
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringView>
@@ -26,6 +27,14 @@ inline QString picturePath(QStringView name) {
 inline QString soundPath(QStringView name) {
   return lookPath(name, u"wav");
 }
+
+// The built-in picture ":/look/<name>.png"; null when there is none.
+QImage readPicture(QStringView name);
+
+// The picture in a file or resource whose format is known ("png", "jpeg", …). Unlike
+// QImage(path), it never asks every installed image plugin whether it reads the format, which
+// loads them all. Null when the file cannot be read as that format.
+QImage readPictureAs(const QString& path, const char* format);
 
 // A state button's four pictures carry the names a skin gives them: "<control>_GlyphUp" and so on.
 enum class Glyph { Up, Down, Over, Disable };

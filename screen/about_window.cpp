@@ -21,7 +21,7 @@ TFormInfo::TFormInfo(QString siteAddress)
   setFixedSize(skin::AboutWindowTable().width, skin::AboutWindowTable().height);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Read when the window first shows, which most games never ask for.
-  builtInBackground_ = [] { return QImage(look::picturePath(look::kAboutBackground)); };
+  builtInBackground_ = [] { return look::readPicture(look::kAboutBackground); };
   SetBackgroundLoader(builtInBackground_);
 
   for (const skin::ControlSpec& spec : skin::AboutWindowTable().controls)

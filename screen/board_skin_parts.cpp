@@ -8,8 +8,8 @@ namespace orbelia {
 
 BoardSkinParts::BoardSkinParts()
     : frame_(BoardFrame()),
-      cellTile_(look::picturePath(look::kCellTile)),
-      ballStrip_(look::picturePath(look::kBallStrip)) {}
+      cellTile_(look::readPicture(look::kCellTile)),
+      ballStrip_(look::readPicture(look::kBallStrip)) {}
 
 int BoardSkinParts::LayOutCells(bool margin) {
   const int cellSize = frame_.width() / kBoardSide;

@@ -42,7 +42,7 @@ TForm1::TForm1(GameSession& session)
   setFocusPolicy(Qt::StrongFocus);
 
   SetBackgroundLoader([] { return look::BuiltinBackground(look::kMainBackground); });
-  blast_ = QImage(look::picturePath(look::kBlast));
+  blast_ = look::readPicture(look::kBlast);
 
   c_ = CreateMainControls(*this);
   scoreListView_ = new ScoreListView(c_, this);
@@ -364,7 +364,8 @@ void TForm1::PaintScoreList() {
 
 void TForm1::showEvent(QShowEvent* event) {
   // Given at the first showing: reading the icon held up the player window, which shows first.
-  if (!testAttribute(Qt::WA_SetWindowIcon)) setWindowIcon(QIcon(look::picturePath(look::kAppIcon)));
+  if (!testAttribute(Qt::WA_SetWindowIcon))
+    setWindowIcon(QIcon(QPixmap::fromImage(look::readPicture(look::kAppIcon))));
   ShapedWindow::showEvent(event);
 }
 

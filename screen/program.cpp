@@ -200,7 +200,7 @@ Program::Program(Options options) {
 
   // The player window comes last; its creation reads the settings and the names and loads the
   // last player's game.
-  photos_ = std::make_unique<PhotoStore>(QImage(look::picturePath(look::kDefaultPhoto)));
+  photos_ = std::make_unique<PhotoStore>(look::readPicture(look::kDefaultPhoto));
   formUser_ = std::make_unique<TFormUser>(*session_, players_->roster(), *photos_);
   formUser_->AddCompanionWindow(form1_.get());
   formUser_->AddCompanionWindow(frmSet_.get());

@@ -36,6 +36,8 @@ QImage Decode(const QByteArray& bytes, const QByteArray& format, int allocationL
   QBuffer buffer;
   buffer.setData(bytes);
   QImageReader reader(&buffer, format);
+  // Named format only: detection would load every image plugin to ask about this one.
+  reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   reader.setAllocationLimit(allocationLimitMb);
   QImage picture;

@@ -1,5 +1,6 @@
 #include "players/window/country_flags.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 
@@ -36,7 +37,10 @@ QImage FlagPicture(std::string_view code) {
   const QString name =
       QString::fromLatin1(countries[row].code.data(), qsizetype(countries[row].code.size()))
           .toLower();
-  QImage flag(QStringLiteral(":/flags/%1.png").arg(name));
+  QImageReader reader(QStringLiteral(":/flags/%1.png").arg(name), "png");
+  // Named format only: detection would load every image plugin to ask about this one.
+  reader.setAutoDetectImageFormat(false);
+  QImage flag = reader.read();
   if (flag.isNull()) return NeutralFlag();
   return flag.convertToFormat(QImage::Format_ARGB32);
 }

@@ -26,6 +26,14 @@ bool JpegIsComplete(const QByteArray& bytes) {
   return lastScan >= 0 && end > lastScan;
 }
 
+// The format the first bytes name, for the two a photo nearly always is; empty for the rest,
+// which Qt then recognises by asking every image plugin (loading them all).
+QByteArray CommonPhotoFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+  return {};
+}
+
 }  // namespace
 
 QString DefaultPhotoFolder() {
@@ -42,6 +50,10 @@ QImage ReadPhotoFile(const QString& path) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  if (const QByteArray format = CommonPhotoFormat(bytes); !format.isEmpty()) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+  }
   reader.setAllocationLimit(kAllocationLimitMb);
   reader.setAutoTransform(true);
   const QSize declared = reader.size();

@@ -49,6 +49,8 @@ bool SetUp(QImageReader& reader, const std::filesystem::path& file, SkinPictureF
   reader.setFileName(QString::fromStdString(file.string()));
   reader.setAllocationLimit(kSkinPictureAllocationMb);
   reader.setFormat(name);
+  // Named format only: detection would load every image plugin to ask about this one.
+  reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   return true;
 }
