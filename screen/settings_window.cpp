@@ -29,7 +29,10 @@ TFrmSet::TFrmSet(GameSession& session, SoundList& sounds, ScoreList& scores)
   setObjectName(QString::fromLatin1(table.name));
   setWindowTitle(QStringLiteral("Ustawienia"));  // the built-in look speaks Polish
   setFixedSize(table.width, table.height);
-  setAttribute(Qt::WA_TranslucentBackground);
+  // Opaque, as the main window it stands over: the outline comes from the window's shape, and a
+  // translucent window makes the X server blend all of it with what lies behind at every map
+  // and repaint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   look::initBuiltinLook();
   SetBackgroundLoader([] { return look::BuiltinBackground(look::kSettingsBackground); });
   for (const skin::ControlSpec& spec : table.controls)

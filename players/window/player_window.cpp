@@ -50,7 +50,10 @@ TFormUser::TFormUser(GameSession& session, PlayerRoster& roster, PhotoStore& pho
   setObjectName(QString::fromLatin1(table.name));
   setWindowTitle(QStringLiteral("Wybierz Gracza"));
   setFixedSize(table.width, table.height);
-  setAttribute(Qt::WA_TranslucentBackground);
+  // Opaque, as the main window it stands over: the outline comes from the window's shape, and a
+  // translucent window makes the X server blend all of it with what lies behind at every map
+  // and repaint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // It stands in front of the board whichever window has the keys: hints show all the same.
   setAttribute(Qt::WA_AlwaysShowToolTips);
   look::initBuiltinLook();
