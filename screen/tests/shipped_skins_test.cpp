@@ -4,15 +4,18 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "controls/vt_png_button.h"
+#include "players/player_roster.h"
 #include "players/players.h"
 #include "players/store_layout.h"
 #include "players/user_store.h"
+#include "players/window/photo_store.h"
 #include "players/window/player_window.h"
 #include "screen/control_dump.h"
 #include "screen/main_window.h"
@@ -245,6 +248,40 @@ TEST(ShippedSkins, EveryCaptionFitsItsButton) {
       }
     }
   }
+}
+
+// The image plugins this process has loaded, by file name ("libqgif.so").
+std::set<std::string> LoadedImagePlugins() {
+  std::set<std::string> plugins;
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return plugins;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const qsizetype at = line.indexOf("/imageformats/");
+    if (at >= 0) plugins.insert(line.mid(at + 14).toStdString());
+  }
+  return plugins;
+}
+
+TEST(ShippedSkins, ShowingEverySkinLoadsNoImagePluginForAFormatItNames) {
+  // Qt asks every installed image plugin whether it reads a format unless told the format alone
+  // counts; each plugin it asks is loaded for good. The skins and the built-in look are PNG (the
+  // sliders BMP), which Qt reads itself. The players' photos are there already (written, they
+  // would need an encoder, which Qt finds by loading the plugins one by one); these are PNG.
+  const QString photos = DefaultPhotoFolder();
+  ASSERT_TRUE(QDir().mkpath(photos));
+  for (int slot = 1; slot <= PlayerRoster::kGuestSlot; ++slot)
+    ASSERT_TRUE(
+        QFile::copy(QString::fromStdString((kShipped / "English" / "ImageUBgn.png").string()),
+                    QStringLiteral("%1/%2.jpg").arg(photos).arg(slot)));
+  RunningProgram run(kShipped);
+  std::vector<QWidget*> windows{&run.program.mainWindow(), &run.program.playerWindow(),
+                                &run.program.settingsWindow()};
+  for (const QString& skin : {QStringLiteral("English"), QStringLiteral("Morska"), kDefault}) {
+    ASSERT_TRUE(run.Apply(skin).isEmpty()) << skin.toStdString();
+    for (QWidget* window : windows) window->grab();  // every button reads the picture it shows
+  }
+  const std::set<std::string> loaded = LoadedImagePlugins();
+  EXPECT_TRUE(loaded.empty()) << *loaded.begin();
 }
 
 }  // namespace
