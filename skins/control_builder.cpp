@@ -1,6 +1,7 @@
 #include "skins/control_builder.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -132,8 +133,28 @@ QWidget* BuildSlider(QWidget& window, const skin::ControlSpec& spec) {
   return s;
 }
 
+// A list box that leaves its popup list alone when its font changes. QComboBox builds the popup
+// (a list view laying out every row) at each change of font, and a box is given the look's font
+// and then a skin's while the windows are built, long before anyone opens it. The popup takes
+// the box's font when it is built, and follows later changes by itself (it is a window that
+// inherits its parent's font); the boxes keep the place their table gives them, so the size
+// QComboBox would work out again is never asked for.
+class ListBox final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    // An editable box's line edit is laid out again for the font.
+    if (event->type() == QEvent::FontChange && !isEditable())
+      QWidget::changeEvent(event);
+    else
+      QComboBox::changeEvent(event);
+  }
+};
+
 QWidget* BuildList(QWidget& window, const skin::ControlSpec& spec) {
-  auto* l = new QComboBox(&window);
+  auto* l = new ListBox(&window);
   Common(*l, spec);
   return l;
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -74,6 +76,28 @@ TEST(ControlBuilder, OpaqueButtonBlendsIntoTheLooksPanelColour) {
   QWidget* clear = BuildControl(window, Button(false), look);
   ASSERT_NE(clear, nullptr);
   EXPECT_NE(clear->palette().color(QPalette::Window).rgba(), 0xff123456u);
+}
+
+TEST(ControlBuilder, AListOpensInTheFontItWasLastGiven) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const SizedLook look(folder.path());
+  QWidget window;
+  window.resize(200, 100);
+  auto* box = qobject_cast<QComboBox*>(BuildControl(
+      window, {.name = "Probe", .kind = skin::ControlKind::List, .place = {1, 2, 120, 20}}, look));
+  ASSERT_NE(box, nullptr);
+  box->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+  window.show();
+  // The look's font, then a skin's, then another skin's after the list was open once.
+  for (const int pixels : {17, 23, 11}) {
+    QFont font = box->font();
+    font.setPixelSize(pixels);
+    box->setFont(font);
+    box->showPopup();
+    EXPECT_EQ(box->view()->font().pixelSize(), pixels);
+    box->hidePopup();
+  }
 }
 
 }  // namespace
