@@ -16,9 +16,10 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 void BoardSurface::Initialize(BoardArt art) {
   art_ = std::move(art);
   painter_.SetArt(&art_);
-  backBuffer_ = art_.background.copy();
+  shown_ = FrameDraw{};  // the bare background
+  shownFrameRate_ = 0;
   shownValid_ = false;
-  ready_ = !art_.background.isNull();
+  showing_ = ready_ = !art_.background.isNull();
   update();
 }
 
@@ -29,28 +30,24 @@ void BoardSurface::Release() {
 
 bool BoardSurface::Present(const FrameDraw& frame, int frameRate) {
   if (!ready_) return false;
-  const QRect whole = backBuffer_.rect();
+  const QRect whole(QPoint(0, 0), art_.background.size());
   lastDamage_ = shownValid_ ? FrameDamage(shown_, frame, art_, whole.size()) : QRegion(whole);
   if (lastDamage_.isEmpty()) return false;
-  {
-    QPainter p(&backBuffer_);
-    if (lastDamage_ != QRegion(whole)) p.setClipRegion(lastDamage_);
-    painter_.Paint(p, frame, frameRate);
-  }
   shown_ = frame;
+  shownFrameRate_ = frameRate;
   shownValid_ = true;
   ++painted_;
+  // A hidden surface is painted whole when it shows.
   if (isVisible()) repaint(lastDamage_);
   return true;
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  if (backBuffer_.isNull()) {
-    p.fillRect(event->rect(), Qt::black);
-    return;
-  }
-  p.drawImage(event->rect().topLeft(), backBuffer_, event->rect());
+  const QRect art(QPoint(0, 0), art_.background.size());
+  if (!showing_ || !art.contains(event->rect())) p.fillRect(event->rect(), Qt::black);
+  // The painter keeps to the region asked for.
+  if (showing_) painter_.Paint(p, shown_, shownFrameRate_);
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* event) {

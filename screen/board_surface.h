@@ -1,6 +1,7 @@
 // The board surface: a widget over the board frame that shows the frames the rules compute.
-// Each frame is painted into a back buffer and shown at once, only where it differs from the
-// frame on screen; a frame identical to it (an idle board) is not painted at all.
+// Each frame is painted straight into the window, only where it differs from the frame on
+// screen; a frame identical to it (an idle board) is not painted at all. The window's own
+// backing store keeps the picture, so the surface holds no copy of it.
 #pragma once
 
 #include <QImage>
@@ -19,8 +20,8 @@ class BoardSurface : public QWidget {
  public:
   explicit BoardSurface(QWidget* parent = nullptr);
 
-  // DXDrawInitialize: takes the art, sizes the back buffer to the background and clears the
-  // picture on screen. Until then, and after Release, frames are not drawn.
+  // DXDrawInitialize: takes the art and shows its bare background. Until then, and after
+  // Release, frames are not drawn.
   void Initialize(BoardArt art);
   void Release();
   bool Ready() const { return ready_; }
@@ -28,9 +29,8 @@ class BoardSurface : public QWidget {
 
   // Shows a frame; returns false when it was skipped because nothing would change.
   bool Present(const FrameDraw& frame, int frameRate);
-  // Frames painted into the back buffer since start (skipped frames not counted).
+  // Frames painted since start (skipped frames not counted).
   int PaintedFrames() const { return painted_; }
-  const QImage& BackBuffer() const { return backBuffer_; }
   // The part of the surface the last painted frame changed.
   const QRegion& LastDamage() const { return lastDamage_; }
 
@@ -47,10 +47,11 @@ class BoardSurface : public QWidget {
  private:
   BoardArt art_;
   FramePainter painter_;
-  QImage backBuffer_;
-  FrameDraw shown_;
+  FrameDraw shown_;  // the frame on screen, painted again wherever the window asks
+  int shownFrameRate_ = 0;
   QRegion lastDamage_;
-  bool shownValid_ = false;
+  bool showing_ = false;     // the art is there to paint shown_ with
+  bool shownValid_ = false;  // the next frame may be painted where it differs from shown_
   bool ready_ = false;
   int painted_ = 0;
 };

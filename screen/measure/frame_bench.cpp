@@ -1,5 +1,5 @@
 // CPU time of one board frame drawn offscreen with the built-in look: the rules' half (moving
-// and ageing, the draw list) and the painting half (back buffer), on a full board of 81 balls
+// and ageing, the draw list) and the painting half (into a picture), on a full board of 81 balls
 // with one selected and a floating score, and on an idle board; and one waving ball's frame as
 // the board surface shows it.
 #include <benchmark/benchmark.h>
@@ -113,6 +113,10 @@ void BM_PaintLargestRestartText(benchmark::State& st) {
 void BM_ShowWavingBallFrame(benchmark::State& st) {
   Scene s(true);
   BoardSurface surface;
+  // Shown: a hidden surface paints nothing until it shows.
+  surface.resize(s.art.background.size());
+  surface.show();
+  QCoreApplication::processEvents();
   surface.Initialize(s.art);
   s.game.DXTimerTimer();
   surface.Present(s.game.lastFrame(), 50);

@@ -59,7 +59,7 @@ class BallSetChoice : public ScreenTest {
   QColor TopLeftBallShown() {
     game().DXTimerTimer();
     const int middle = kBoardMargin + 4 + (view().CellSize - 6) / 2;
-    return board().BackBuffer().pixelColor(middle, middle);
+    return BoardShown().pixelColor(middle, middle);
   }
   TVtPngButton* Announced(int slot) {
     return qobject_cast<TVtPngButton*>(window().Control(QStringLiteral("KNew%1").arg(slot)));

@@ -36,6 +36,14 @@ FrameDraw Frame(std::vector<SpriteDraw> sprites, std::string text = {}, bool fps
   return f;
 }
 
+// A surface of its own on screen, the board's size, showing the art's bare background.
+void ShowAlone(BoardSurface& surface, const BoardArt& art) {
+  surface.resize(art.background.size());
+  surface.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+  surface.Initialize(art);
+}
+
 FrameDraw WithCursor(FrameDraw f, int cell) {
   f.cursorCell = cell;
   return f;
@@ -84,13 +92,14 @@ TEST_F(ScreenTest, FramesPaintedWhereTheyChangedMatchAFreshPaint) {
   const BoardArt art = board().Art();
   for (const DamageCase& c : Cases()) {
     SCOPED_TRACE(c.what);
-    BoardSurface surface;
-    surface.Initialize(art);
+    BoardSurface surface, fresh;
+    ShowAlone(surface, art);
+    ShowAlone(fresh, art);
     for (const FrameDraw& f : c.frames) surface.Present(f, 42);
-    BoardSurface fresh;
-    fresh.Initialize(art);
     fresh.Present(c.frames.back(), 42);
-    EXPECT_EQ(surface.BackBuffer(), fresh.BackBuffer());
+    const QImage shown = OnScreen(surface);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, OnScreen(fresh));
   }
 }
 
@@ -99,11 +108,11 @@ TEST_F(ScreenTest, FrameRateTextStaysInsideTheMargin) {
   ShowWithBoard();
   window().Clock().SetEnabled(false);
   BoardSurface plain, withFps;
-  plain.Initialize(board().Art());
-  withFps.Initialize(board().Art());
+  ShowAlone(plain, board().Art());
+  ShowAlone(withFps, board().Art());
   plain.Present(Frame({}), 50);
   withFps.Present(Frame({}, {}, true), 50);
-  const QImage a = plain.BackBuffer(), b = withFps.BackBuffer();
+  const QImage a = OnScreen(plain), b = OnScreen(withFps);
   QRect text;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
@@ -136,7 +145,7 @@ TEST_F(ScreenTest, StruckLineLeavesCleanCells) {
       5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
   QTest::qWait(50);
-  const QImage shown = board().BackBuffer();
+  const QImage shown = BoardShown();
   const QImage& art = board().Art().background;
   const int cs = view().CellSize;
   for (int col = 1; col <= 5; ++col) {

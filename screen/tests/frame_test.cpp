@@ -31,12 +31,12 @@ TEST_F(FrameSkip, IdleBoardIsPaintedOnceThenSkipped) {
   EXPECT_EQ(PaintedOf(1), 1);
   EXPECT_EQ(PaintedOf(5), 0);
   // The skipped frames left the right picture: the same as a fresh paint of the same frame.
-  const QImage shown = board().BackBuffer();
+  const QImage shown = BoardShown();
   view().ShowFps = 1;
   game().DXTimerTimer();
   view().ShowFps = 0;
   game().DXTimerTimer();
-  EXPECT_EQ(board().BackBuffer(), shown);
+  EXPECT_EQ(BoardShown(), shown);
 }
 
 TEST_F(FrameSkip, SelectedBallIsPaintedEveryFrame) {
@@ -55,12 +55,12 @@ TEST_F(FrameSkip, FloatingTextIsPaintedWhileItLastsThenErased) {
 
 TEST_F(FrameSkip, EarnedBonusNamesArePaintedWhileTheyLastThenErased) {
   PaintedOf(1);
-  const QImage idle = board().BackBuffer();
+  const QImage idle = BoardShown();
   view().EarnedBonus.text = {"Inne Kolory", 3, 12, 200, 200};
   EXPECT_EQ(PaintedOf(2), 2);
-  EXPECT_NE(board().BackBuffer(), idle) << "the names are on the board";
+  EXPECT_NE(BoardShown(), idle) << "the names are on the board";
   EXPECT_EQ(PaintedOf(3), 1);  // the frame that takes them away
-  EXPECT_EQ(board().BackBuffer(), idle);
+  EXPECT_EQ(BoardShown(), idle);
 }
 
 TEST_F(FrameSkip, FrameRateTextIsPaintedEveryFrame) {
@@ -93,7 +93,7 @@ TEST_F(ScreenTest, IdleClockSleepsYetShowsEveryChange) {
   window().Refresh();
   FrameClock& clock = window().Clock();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
-  const QImage idle = board().BackBuffer();
+  const QImage idle = BoardShown();
   int painted = board().PaintedFrames();
   QTest::qWait(100);
   EXPECT_EQ(board().PaintedFrames(), painted);
@@ -110,7 +110,7 @@ TEST_F(ScreenTest, IdleClockSleepsYetShowsEveryChange) {
       "000000000");
   window().Refresh();
   ASSERT_TRUE(QTest::qWaitFor([&] { return board().PaintedFrames() > painted; }, 3000));
-  EXPECT_NE(board().BackBuffer(), idle);
+  EXPECT_NE(BoardShown(), idle);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
 
   ClickBoard(CellCentre(5, 5));
@@ -128,7 +128,7 @@ TEST_F(ScreenTest, FloatingTextLeavesNothingBehindWhenTheClockSleeps) {
   window().Refresh();
   FrameClock& clock = window().Clock();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
-  const QImage idle = board().BackBuffer();
+  const QImage idle = BoardShown();
 
   view().FloatingText = {"RESTART", 4, 40, 200, 200};
   const int painted = board().PaintedFrames();
@@ -137,7 +137,7 @@ TEST_F(ScreenTest, FloatingTextLeavesNothingBehindWhenTheClockSleeps) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clock.Running(); }, 3000));
   QTest::qWait(50);
   EXPECT_EQ(view().FloatingText.framesLeft, 0);
-  EXPECT_EQ(board().BackBuffer(), idle);
+  EXPECT_EQ(BoardShown(), idle);
 }
 
 // An animation modelled in a few lines: each frame shows the state, then steps it, then tells

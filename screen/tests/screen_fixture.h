@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QImage>
 #include <QString>
 #include <QTest>
 #include <QWindow>
@@ -43,6 +45,13 @@ inline constexpr const char* kSomeBalls =
     "000000000"
     "700000005";
 
+// What a shown widget shows: its place in its window's backing store, as last painted.
+inline QImage OnScreen(QWidget& w) {
+  QPaintDevice* device = w.window()->backingStore()->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return {};
+  return static_cast<QImage*>(device)->copy(QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size()));
+}
+
 class ScreenTest : public ::testing::Test {
  protected:
   ScreenTest()
@@ -54,6 +63,8 @@ class ScreenTest : public ::testing::Test {
   GameView& view() { return program.game().view; }
   TForm1& window() { return program.mainWindow(); }
   BoardSurface& board() { return window().DXDraw(); }
+  // The board as it is on screen.
+  QImage BoardShown() { return OnScreen(board()); }
 
   // Shows the window and starts the board surface without waiting for the deferred start.
   void ShowWithBoard() {
