@@ -115,8 +115,7 @@ struct Start {
   long rssKb = 0;
 };
 
-bool StartOnce(Display* d, DrawingWatch& watch, const char* program, int rssSeconds,
-               Start& out) {
+bool StartOnce(Display* d, DrawingWatch& watch, const char* program, int rssSeconds, Start& out) {
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   const pid_t pid = fork();
