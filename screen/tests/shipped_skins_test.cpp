@@ -86,10 +86,12 @@ TEST(ShippedSkins, TheDefaultSkinChangesNothing) {
   RunningProgram fromMemory(kShipped);
   ASSERT_TRUE(fromMemory.Apply("Morska").isEmpty());
   ASSERT_TRUE(fromMemory.Apply(kDefault).isEmpty());
+  // Taken before the next program starts: its start handles pending events, and the timers of
+  // a program left running would fire in it.
+  nlohmann::json remembered = fromMemory.Dump();
   RunningProgram skinned(kShipped, /*defaultSkinBuiltIn=*/false);
   ASSERT_TRUE(skinned.Apply(kDefault).isEmpty());
   nlohmann::json d = skinned.Dump();
-  nlohmann::json remembered = fromMemory.Dump();
   // The programs list different skin folders; everything else must match.
   d["windows"]["TFrmSet"]["SkinList"].erase("items");
   remembered["windows"]["TFrmSet"]["SkinList"].erase("items");
