@@ -19,7 +19,7 @@ void BoardSurface::Initialize(BoardArt art) {
   shown_ = FrameDraw{};  // the bare background
   shownFrameRate_ = 0;
   shownValid_ = false;
-  showing_ = ready_ = !art_.background.isNull();
+  ready_ = !art_.background.isNull();
   update();
 }
 
@@ -44,10 +44,12 @@ bool BoardSurface::Present(const FrameDraw& frame, int frameRate) {
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  // Art stays from the first Initialize on; Release only stops new frames.
+  const bool hasArt = !art_.background.isNull();
   const QRect art(QPoint(0, 0), art_.background.size());
-  if (!showing_ || !art.contains(event->rect())) p.fillRect(event->rect(), Qt::black);
+  if (!hasArt || !art.contains(event->rect())) p.fillRect(event->rect(), Qt::black);
   // The painter keeps to the region asked for.
-  if (showing_) painter_.Paint(p, shown_, shownFrameRate_);
+  if (hasArt) painter_.Paint(p, shown_, shownFrameRate_);
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* event) {

@@ -50,7 +50,6 @@ class BoardSurface : public QWidget {
   FrameDraw shown_;  // the frame on screen, painted again wherever the window asks
   int shownFrameRate_ = 0;
   QRegion lastDamage_;
-  bool showing_ = false;     // the art is there to paint shown_ with
   bool shownValid_ = false;  // the next frame may be painted where it differs from shown_
   bool ready_ = false;
   int painted_ = 0;
