@@ -27,6 +27,11 @@ if [ -x /usr/games/five-or-more ]; then
   echo "== first window against Five or More's, started in turn (apt-get install five-or-more)"
   "$here/../tests/with_xvfb.sh" --screen 1280x1024x24 \
     "$build/bin/orbelia_first_window_race" "$build/bin/orbelia" /usr/games/five-or-more 7 5
+  echo
+  echo "== the least a first window like the player window costs, against Five or More's"
+  "$here/../tests/with_xvfb.sh" --screen 1280x1024x24 \
+    "$build/bin/orbelia_first_window_race" "$build/bin/orbelia_first_window_floor" \
+    /usr/games/five-or-more 7 5
 fi
 
 echo
