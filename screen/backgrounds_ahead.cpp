@@ -2,7 +2,9 @@
 
 #include <QRect>
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -36,21 +38,56 @@ std::vector<std::filesystem::path> BackgroundFiles(const std::filesystem::path& 
 
 }  // namespace
 
+struct BackgroundsAhead::Gate {
+  void Open() {
+    {
+      const std::lock_guard lock(mutex);
+      open = true;
+    }
+    opened.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex);
+    opened.wait(lock, [this] { return open; });
+  }
+
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool open = false;
+};
+
 BackgroundsAhead::BackgroundsAhead(std::filesystem::path folder)
-    : reading_(found_.get_future()), worker_([this, folder = std::move(folder)] {
+    : rest_(std::make_shared<Gate>()),
+      reading_(found_.get_future()),
+      worker_([this, folder = std::move(folder)] {
         std::vector<std::pair<std::filesystem::path, std::promise<QImage>>> pictures;
         Decodes decodes;
         for (std::filesystem::path& file : BackgroundFiles(folder)) {
           pictures.emplace_back(std::move(file), std::promise<QImage>());
-          decodes[pictures.back().first] = pictures.back().second.get_future().share();
+          std::shared_future<QImage> decoded = pictures.back().second.get_future().share();
+          // Whoever needs a later picture before its turn opens the gate and waits for it.
+          if (pictures.size() > 1)
+            decoded = std::async(std::launch::deferred, [rest = rest_, decoded] {
+                        rest->Open();
+                        return decoded.get();
+                      }).share();
+          decodes[pictures.back().first] = std::move(decoded);
         }
         // Each picture can be taken as soon as it is decoded.
         found_.set_value(std::move(decodes));
-        for (auto& [file, picture] : pictures) picture.set_value(ReadSkinBackground(file));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+          if (i == 1) rest_->Wait();
+          pictures[i].second.set_value(ReadSkinBackground(pictures[i].first));
+        }
       }) {}
 
 BackgroundsAhead::~BackgroundsAhead() {
+  rest_->Open();
   worker_.join();
+}
+
+void BackgroundsAhead::DecodeTheRest() {
+  rest_->Open();
 }
 
 std::shared_future<QImage> BackgroundsAhead::Take(const std::filesystem::path& file) {

@@ -383,7 +383,9 @@ Program::~Program() {
 
 void Program::Start() {
   // The player window has been on screen since its creation chose the last player: it is drawn
-  // first, while the main window behind it is still to be put on screen.
+  // first, while the main window behind it is still to be put on screen and its background
+  // decodes on the other core.
+  if (backgroundsAhead_) backgroundsAhead_->DecodeTheRest();
   if (formUser_->isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     form1_->move(screen->availableGeometry().center() - form1_->rect().center());

@@ -38,15 +38,24 @@ TEST_F(BackgroundsAheadTest, ThePlayerAndMainBackgroundsAreHandedOverOnceAsReadF
   const std::filesystem::path folder =
       Skin({"Version=1", "[ImageUBgn]", "Image=blue.png", "[ImageBgn]", "Image=green.png",
             "[ImageSBgn]", "Image=red.png"});
-  BackgroundsAhead ahead(folder);
-  for (const char* file : {"blue.png", "green.png"}) {
-    SCOPED_TRACE(file);
-    std::shared_future<QImage> picture = ahead.Take(folder / file);
-    ASSERT_TRUE(picture.valid());
-    EXPECT_EQ(picture.get(), ReadSkinBackground(folder / file));
-    EXPECT_FALSE(ahead.Take(folder / file).valid()) << "taken twice";
+  // The main window's background waits for the rest to be let through, or for someone to need
+  // it: either way it arrives, and nothing hangs.
+  for (const bool letThrough : {true, false}) {
+    SCOPED_TRACE(letThrough ? "the rest let through" : "the rest needed first");
+    BackgroundsAhead ahead(folder);
+    if (letThrough) ahead.DecodeTheRest();
+    for (const char* file : {"blue.png", "green.png"}) {
+      SCOPED_TRACE(file);
+      std::shared_future<QImage> picture = ahead.Take(folder / file);
+      ASSERT_TRUE(picture.valid());
+      EXPECT_EQ(picture.get(), ReadSkinBackground(folder / file));
+      EXPECT_FALSE(ahead.Take(folder / file).valid()) << "taken twice";
+    }
+    EXPECT_FALSE(ahead.Take(folder / "red.png").valid()) << "the settings window is not on screen";
   }
-  EXPECT_FALSE(ahead.Take(folder / "red.png").valid()) << "the settings window is not on screen";
+  // Ended with the main window's background neither taken nor let through.
+  BackgroundsAhead left(folder);
+  EXPECT_TRUE(left.Take(folder / "blue.png").valid());
 }
 
 TEST_F(BackgroundsAheadTest, ASkinThatCannotBeReadOrGivesNoBackgroundDecodesNothing) {
