@@ -1,8 +1,9 @@
-// The least a first window like the player window costs with this toolkit: one frameless
-// 1024 x 768 window painted from the built-in player background (compiled in, nothing decoded),
-// shaped by that picture's transparency, with two edit boxes, a combo box and a row of captioned
-// labels. No store, no skin, no other window. Race it against another program with
-// orbelia_first_window_race to see how much of a start the game's own work can take at most.
+// The least the game's start costs with this toolkit: a frameless 1024 x 768 window painted from
+// the built-in player background (compiled in, nothing decoded), shaped by that picture's
+// transparency, with two edit boxes, a combo box and a row of captioned labels; then, as at the
+// game's start, a second such window behind it with the main background and nothing on it.
+// No store, no skin, no board. Race it against another program with orbelia_first_window_race
+// to see how much of a start, and of its memory, the game's own work can take at most.
 // Usage: orbelia_first_window_floor   (on the X server in $DISPLAY)
 #include <QApplication>
 #include <QComboBox>
@@ -59,5 +60,9 @@ int main(int argc, char** argv) {
   country->addItem(QStringLiteral("Polska"));
   country->setGeometry(400, 380, 200, 28);
   window.show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  Backdrop behind(orbelia::look::BuiltinBackground(orbelia::look::kMainBackground));
+  behind.show();
+  window.raise();
   return app.exec();
 }
