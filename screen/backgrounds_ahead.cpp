@@ -2,9 +2,8 @@
 
 #include <QRect>
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <exception>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -38,22 +37,15 @@ std::vector<std::filesystem::path> BackgroundFiles(const std::filesystem::path& 
 
 }  // namespace
 
+// Opened any number of times, from any thread; waiting ends once it is open.
 struct BackgroundsAhead::Gate {
   void Open() {
-    {
-      const std::lock_guard lock(mutex);
-      open = true;
-    }
-    opened.notify_all();
+    open = true;
+    open.notify_all();
   }
-  void Wait() {
-    std::unique_lock lock(mutex);
-    opened.wait(lock, [this] { return open; });
-  }
+  void Wait() { open.wait(false); }
 
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool open = false;
+  std::atomic<bool> open = false;
 };
 
 BackgroundsAhead::BackgroundsAhead(std::filesystem::path folder)
