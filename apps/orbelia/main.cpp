@@ -3,7 +3,6 @@
 // `--help` and `--version` answer without opening a window.
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -13,7 +12,6 @@
 #include "apps/desktop_platform.h"
 #include "apps/orbelia/command_line.h"
 #include "apps/orbelia/early_font_config.h"
-#include "apps/orbelia/large_page_heap.h"
 #include "players/store_opening.h"
 #include "screen/app_setup.h"
 #include "screen/control_dump.h"
@@ -47,7 +45,6 @@ int DumpControls(orbelia::Program& program, const QString& file, const QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  orbelia::PreferLargePagesForHeap(std::size_t(64) << 20);
   orbelia::MarkStartPhase("program loaded");
   QCoreApplication::setApplicationName(QStringLiteral("orbelia"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(orbelia::kVersion));
@@ -82,7 +79,6 @@ int main(int argc, char** argv) {
   options.openStore = [store] { return store->get(); };
   orbelia::Program program(options);
   program.Start();
-  QTimer::singleShot(1500, [] { orbelia::ReturnHeapToNormal(); });
   if (!line.dumpFile.isEmpty()) return DumpControls(program, line.dumpFile, line.skin);
   return app.exec();
 }
