@@ -26,7 +26,6 @@
 #include "players/window/player_window.h"
 #include "screen/about_window.h"
 #include "screen/app_setup.h"
-#include "screen/backgrounds_ahead.h"
 #include "screen/effect_sound_output.h"
 #include "screen/help_window.h"
 #include "screen/main_window.h"
@@ -34,6 +33,7 @@
 #include "screen/settings_window.h"
 #include "screen/site_address.h"
 #include "screen/skin_extras.h"
+#include "screen/skin_read_ahead.h"
 #include "screen/sound_list.h"
 #include "screen/start_phases.h"
 #include "session/game_session.h"
@@ -153,7 +153,7 @@ Program::Program(Options options) {
   shippedSkins_ = skinRoots.front();
   defaultSkinBuiltIn_ = options.defaultSkinBuiltIn;
   skinEntries_ = ListSkins(skinRoots);
-  DecodeLastSkinAhead();
+  ReadLastSkinAhead();
   MarkStartPhase("session and store");
   players_ = std::make_unique<Players>(*session_, *store_, look_.get());
   if (opened.failure) players_->trouble().Note(std::move(*opened.failure));
@@ -216,7 +216,7 @@ Program::Program(Options options) {
       std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
   skinExtras_ = std::make_unique<SkinExtras>(*form1_, *frmSet_, *formUser_, *info_);
   skinExtras_->Apply({});
-  skinChanger_->SetStarting(true, backgroundsAhead_.get());
+  skinChanger_->SetStarting(true, skinAhead_.get());
   players_->roster().FormCreate(LanguageLetters());
   session_->NotifyViews();
   MarkStartPhase("last player and their skin");
@@ -227,7 +227,7 @@ bool Program::IsBuiltInLook(const SkinEntry& entry) const {
          entry.folder.parent_path() == shippedSkins_;
 }
 
-void Program::DecodeLastSkinAhead() {
+void Program::ReadLastSkinAhead() {
   // The skin the player window will apply for the last player, as far as the store tells it
   // without the rules that choose one for a player who has none.
   std::optional<StoreKey> program = store_->OpenKey(kProgramKey, false);
@@ -242,7 +242,7 @@ void Program::DecodeLastSkinAhead() {
   if (index < 0) return;
   const SkinEntry& entry = skinEntries_[size_t(index)];
   if (IsBuiltInLook(entry)) return;  // nothing to read
-  backgroundsAhead_ = std::make_unique<BackgroundsAhead>(entry.folder);
+  skinAhead_ = std::make_unique<SkinReadAhead>(entry.folder);
 }
 
 void Program::ConnectOnlineScores(const std::string& serviceOption) {
@@ -385,7 +385,7 @@ void Program::Start() {
   // The player window has been on screen since its creation chose the last player: it is drawn
   // first, while the main window behind it is still to be put on screen and its background
   // decodes on the other core.
-  if (backgroundsAhead_) backgroundsAhead_->DecodeTheRest();
+  if (skinAhead_) skinAhead_->DecodeTheRest();
   if (formUser_->isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     form1_->move(screen->availableGeometry().center() - form1_->rect().center());
@@ -404,7 +404,7 @@ void Program::Start() {
     storeProblem_.clear();
   }
   skinChanger_->SetStarting(false);
-  backgroundsAhead_.reset();
+  skinAhead_.reset();
   started_ = true;
   ShowStoreNotice();
 }

@@ -15,7 +15,7 @@
 
 namespace orbelia {
 
-class BackgroundsAhead;
+class SkinReadAhead;
 class BonusPanel;
 class Game;
 class GameSession;
@@ -104,8 +104,8 @@ class Program {
   void ConnectOnlineScores(const std::string& serviceOption);
   // The shipped default skin, which is the look the windows were built with.
   bool IsBuiltInLook(const SkinEntry& entry) const;
-  // Starts decoding the last player's skin's backgrounds while the windows are built.
-  void DecodeLastSkinAhead();
+  // Starts reading the last player's skin while the windows are built.
+  void ReadLastSkinAhead();
   class Look;
 
   std::unique_ptr<SoundOutput> ownOutput_;
@@ -125,8 +125,8 @@ class Program {
   std::unique_ptr<PhotoStore> photos_;
   std::unique_ptr<TFormUser> formUser_;
   std::unique_ptr<SkinChanger> skinChanger_;
-  // The last player's skin's backgrounds, decoding while the program starts.
-  std::unique_ptr<BackgroundsAhead> backgroundsAhead_;
+  // The last player's skin, checked and its backgrounds decoding while the program starts.
+  std::unique_ptr<SkinReadAhead> skinAhead_;
   std::unique_ptr<SkinExtras> skinExtras_;
   std::vector<SkinEntry> skinEntries_;
   std::filesystem::path shippedSkins_;  // the folder of the shipped skins

@@ -9,9 +9,10 @@
 #include "controls/vt_png_button.h"
 #include "players/player_roster.h"
 #include "players/window/player_window.h"
-#include "screen/backgrounds_ahead.h"
 #include "screen/main_window.h"
 #include "screen/settings_window.h"
+#include "screen/skin_read_ahead.h"
+#include "skins/apply/checked_skin.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/apply/skin_pass.h"
 #include "skins/apply/skin_pictures.h"
@@ -144,11 +145,13 @@ void SkinChanger::Apply(const fs::path& folder) {
   }
   // A skin that cannot be read, or whose pictures would take too much, changes nothing: the
   // player keeps the skin they had, its font included.
-  const skin::SkinFile file = skin::ReadSkinFile(folder / kSkinFile);
+  std::optional<CheckedSkin> ahead;
+  if (ahead_) ahead = ahead_->TakeCheckedSkin(folder);
+  CheckedSkin checked = ahead ? std::move(*ahead) : CheckSkin(folder);
+  if (checked.failure) std::rethrow_exception(checked.failure);
+  const skin::SkinFile& file = *checked.file;
   QRect frame = boardFrame_;  // the skin's frame starts from the built-in one
-  SkinPass pass(file, folder, messages_, frame);
-  pass.CheckPictures(
-      {&skin::MainWindowTable(), &skin::SettingsWindowTable(), &skin::PlayerWindowTable()});
+  SkinPass pass(file, folder, messages_, frame, std::move(checked.checks));
 
   ReleaseFont();
   current_ = folder;

@@ -18,7 +18,7 @@
 
 namespace orbelia {
 
-class BackgroundsAhead;
+class SkinReadAhead;
 class PlayerRoster;
 class ShapedWindow;
 class SkinMessages;
@@ -45,8 +45,8 @@ class SkinChanger {
   const std::filesystem::path& current() const { return current_; }
   // While the program starts, the main and player windows are about to show: a skin applied
   // then decodes their backgrounds ahead, as it does for the windows on screen, and takes what
-  // `ahead` decoded already (not owned; may be null).
-  void SetStarting(bool starting, BackgroundsAhead* ahead = nullptr) {
+  // `ahead` checked and decoded already (not owned; may be null).
+  void SetStarting(bool starting, SkinReadAhead* ahead = nullptr) {
     starting_ = starting;
     ahead_ = ahead;
   }
@@ -72,7 +72,7 @@ class SkinChanger {
   std::filesystem::path current_;
   int fontId_ = -1;
   bool starting_ = false;
-  BackgroundsAhead* ahead_ = nullptr;
+  SkinReadAhead* ahead_ = nullptr;
 
   // The built-in look, in the order main, settings, player window.
   std::array<ShapedWindow*, 3> windows_;

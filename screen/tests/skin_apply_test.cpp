@@ -306,8 +306,9 @@ TEST_F(SkinApplyTest, AButtonPictureIsReadWhenTheButtonFirstNeedsIt) {
   EXPECT_TRUE(close->GlyphDown().isNull()) << "what the section leaves out stays empty";
 }
 
-// At start the last player's skin's backgrounds decode while the windows are built: the windows
-// show what applying the skin later gives, and a damaged button picture still stops the pass.
+// At start the last player's skin is checked and its backgrounds decode while the windows are
+// built: the windows show what applying the skin later gives, a damaged button picture still
+// stops the pass and a skin whose pictures are too large is still refused.
 TEST_F(SkinApplyTest, TheLastPlayersSkinReadAheadLooksAsOneAppliedLater) {
   const auto startWith = [this](const char* skin) {
     program = std::make_unique<Program>(Program::Options{
@@ -347,6 +348,15 @@ TEST_F(SkinApplyTest, TheLastPlayersSkinReadAheadLooksAsOneAppliedLater) {
   const nlohmann::json damaged = Dump()["windows"]["TForm1"]["BtnClose"];
   EXPECT_EQ(damaged["left"], 12);
   EXPECT_NE(damaged["top"], 5) << "the pass stopped at the damaged picture";
+
+  MakeSkin("Refused", {"[BtnClose]", "Left=13", "GlyphUp=wide.png"});
+  QFile red(QString::fromStdString((root() / "Refused" / "red.png").string()));
+  ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+  std::ofstream(root() / "Refused" / "wide.png", std::ios::binary)
+      << skin::testing::PngDeclaring(red.readAll(), 9000, 10).toStdString();
+  startWith("Refused");
+  EXPECT_NE(Dump()["windows"]["TForm1"]["BtnClose"]["left"], 13)
+      << "a skin refused as a whole changes nothing";
 }
 
 TEST_F(SkinApplyTest, TheHelpSpeaksTheSkinsLanguage) {

@@ -92,9 +92,10 @@ void ApplyFontKey(QWidget& w, std::string_view key, const std::string& value) {
 }  // namespace
 
 std::filesystem::path SkinPass::File(std::string_view value) const {
-  if (const auto known = files_.find(value); known != files_.end()) return known->second;
+  std::map<std::string, std::filesystem::path, std::less<>>& files = checks_.files;
+  if (const auto known = files.find(value); known != files.end()) return known->second;
   // A name that leaves the skin's folder is read as a file that cannot be opened.
-  return files_[std::string(value)] =
+  return files[std::string(value)] =
              skin::SkinFilePath(folder_, value).value_or(std::filesystem::path());
 }
 
@@ -179,9 +180,9 @@ void SkinPass::ForEachPicture(
 }
 
 const SkinPngCheck& SkinPass::PngCheck(const std::filesystem::path& file) const {
-  const auto known = pngChecks_.find(file);
-  if (known != pngChecks_.end()) return known->second;
-  return pngChecks_[file] = CheckSkinPng(file);
+  const auto known = checks_.pngChecks.find(file);
+  if (known != checks_.pngChecks.end()) return known->second;
+  return checks_.pngChecks[file] = CheckSkinPng(file);
 }
 
 void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tables) const {

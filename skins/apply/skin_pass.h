@@ -56,11 +56,23 @@ class SkinRefused : public SkinApplyError {
   using SkinApplyError::SkinApplyError;
 };
 
+// What a pass learns of a skin's files: where each name leads, found once, and each button
+// picture read and checked whole, once. The picture check fills it; the passes after it reuse it.
+struct SkinFileChecks {
+  std::map<std::string, std::filesystem::path, std::less<>> files;
+  std::map<std::filesystem::path, SkinPngCheck> pngChecks;
+};
+
 class SkinPass {
  public:
+  // `checks`: what an earlier pass over the same skin learnt, a check made ahead among them.
   SkinPass(const skin::SkinFile& file, std::filesystem::path folder, SkinMessages& messages,
-           QRect& boardFrame)
-      : file_(file), folder_(std::move(folder)), messages_(messages), boardFrame_(boardFrame) {}
+           QRect& boardFrame, SkinFileChecks checks = {})
+      : file_(file),
+        folder_(std::move(folder)),
+        checks_(std::move(checks)),
+        messages_(messages),
+        boardFrame_(boardFrame) {}
 
   // Throws SkinApplyError; what was applied before the failing line stays.
   void Apply(const SkinWindow& window);
@@ -74,6 +86,9 @@ class SkinPass {
   // The file a pass over that window takes its background from, judged by the pictures'
   // headers as the pass judges them; empty when the skin gives it none.
   std::filesystem::path BackgroundFile(const skin::WindowTable& table) const;
+
+  // What this pass learnt so far, for a pass over the same skin to start from.
+  SkinFileChecks TakeChecks() { return std::move(checks_); }
 
   // The skin editor reads a few keys the game passes over: a label's FontBold and
   // FontOrientation, an edit box's Hint and the picture of ImageScore.
@@ -96,10 +111,8 @@ class SkinPass {
 
   const skin::SkinFile& file_;
   std::filesystem::path folder_;
-  // Where each name leads, found once: the check and the passes ask for the same names.
-  mutable std::map<std::string, std::filesystem::path, std::less<>> files_;
-  // Button pictures read and checked whole, each once.
-  mutable std::map<std::filesystem::path, SkinPngCheck> pngChecks_;
+  // The check and the passes ask for the same names and pictures.
+  mutable SkinFileChecks checks_;
   SkinMessages& messages_;
   QRect& boardFrame_;
   bool editor_ = false;

@@ -1,4 +1,4 @@
-#include "screen/backgrounds_ahead.h"
+#include "screen/skin_read_ahead.h"
 
 #include <QRect>
 #include <algorithm>
@@ -38,7 +38,7 @@ std::vector<std::filesystem::path> BackgroundFiles(const std::filesystem::path& 
 }  // namespace
 
 // Opened any number of times, from any thread; waiting ends once it is open.
-struct BackgroundsAhead::Gate {
+struct SkinReadAhead::Gate {
   void Open() {
     open = true;
     open.notify_all();
@@ -48,8 +48,10 @@ struct BackgroundsAhead::Gate {
   std::atomic<bool> open = false;
 };
 
-BackgroundsAhead::BackgroundsAhead(std::filesystem::path folder)
-    : rest_(std::make_shared<Gate>()),
+SkinReadAhead::SkinReadAhead(std::filesystem::path folder)
+    : folder_(folder),
+      checking_(std::async(std::launch::async, [folder] { return CheckSkin(folder); })),
+      rest_(std::make_shared<Gate>()),
       reading_(found_.get_future()),
       worker_([this, folder = std::move(folder)] {
         std::vector<std::pair<std::filesystem::path, std::promise<QImage>>> pictures;
@@ -73,16 +75,21 @@ BackgroundsAhead::BackgroundsAhead(std::filesystem::path folder)
         }
       }) {}
 
-BackgroundsAhead::~BackgroundsAhead() {
+SkinReadAhead::~SkinReadAhead() {
   rest_->Open();
   worker_.join();
 }
 
-void BackgroundsAhead::DecodeTheRest() {
+std::optional<CheckedSkin> SkinReadAhead::TakeCheckedSkin(const std::filesystem::path& folder) {
+  if (folder != folder_ || !checking_.valid()) return std::nullopt;
+  return checking_.get();
+}
+
+void SkinReadAhead::DecodeTheRest() {
   rest_->Open();
 }
 
-std::shared_future<QImage> BackgroundsAhead::Take(const std::filesystem::path& file) {
+std::shared_future<QImage> SkinReadAhead::Take(const std::filesystem::path& file) {
   if (!decodes_) decodes_ = reading_.get();
   const auto found = decodes_->find(file);
   if (found == decodes_->end()) return {};
