@@ -82,7 +82,7 @@ void SkinChanger::ShowBackgrounds(const std::array<fs::path, 3>& skins) {
     const bool soon = windows_[i]->isVisible() || (starting_ && windows_[i] != &settings_);
     if (decoding[i].valid() || !soon) continue;
     decoding[i] = std::async(std::launch::async, [file = skins[i]] {
-                    return ReadSkinBackground(file);
+                    return ReadSkinBackgroundAhead(file);
                   }).share();
   }
   for (size_t i = 0; i < windows_.size(); ++i) {

@@ -71,7 +71,7 @@ SkinReadAhead::SkinReadAhead(std::filesystem::path folder)
         found_.set_value(std::move(decodes));
         for (size_t i = 0; i < pictures.size(); ++i) {
           if (i == 1) rest_->Wait();
-          pictures[i].second.set_value(ReadSkinBackground(pictures[i].first));
+          pictures[i].second.set_value(ReadSkinBackgroundAhead(pictures[i].first));
         }
       }) {}
 

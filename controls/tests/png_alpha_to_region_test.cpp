@@ -165,19 +165,39 @@ TEST(ShapeWindowFromPngTest, MaskFollowsTheBackground) {
       {"no picture", QImage(), false, {}, {}},
       {"too ragged for X11", checkerboard, false, {}, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QWidget window;
-    window.resize(64, 48);
-    window.setMask(QRegion(5, 5, 1, 1));  // a shape left over from an earlier skin
-    ShapeWindowFromPng(window, c.background);
-    const QRegion mask = window.mask();
-    EXPECT_EQ(!mask.isEmpty(), c.masked);
-    if (!c.masked) continue;
-    EXPECT_EQ(mask.intersects(window.rect()), !c.shown.empty());
-    for (QPoint p : c.shown) EXPECT_TRUE(mask.contains(p)) << p.x() << "," << p.y();
-    for (QPoint p : c.hidden) EXPECT_FALSE(mask.contains(p)) << p.x() << "," << p.y();
+  // The outline is the same whether it was worked out ahead or when the window is shaped.
+  for (const bool ahead : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (ahead ? ", worked out ahead" : ""));
+      QWidget window;
+      window.resize(64, 48);
+      window.setMask(QRegion(5, 5, 1, 1));  // a shape left over from an earlier skin
+      if (ahead) WorkOutWindowShapeAhead(c.background);
+      ShapeWindowFromPng(window, c.background);
+      const QRegion mask = window.mask();
+      EXPECT_EQ(!mask.isEmpty(), c.masked);
+      if (!c.masked) continue;
+      EXPECT_EQ(mask.intersects(window.rect()), !c.shown.empty());
+      for (QPoint p : c.shown) EXPECT_TRUE(mask.contains(p)) << p.x() << "," << p.y();
+      for (QPoint p : c.hidden) EXPECT_FALSE(mask.contains(p)) << p.x() << "," << p.y();
+    }
   }
+}
+
+TEST(ShapeWindowFromPngTest, AnOutlineWorkedOutAheadIsNotTakenForAnotherPicture) {
+  QImage picture = PictureFromRows({"#.##", "####"});
+  const QImage copy = picture;
+  WorkOutWindowShapeAhead(picture);
+  picture.setPixel(1, 0, qRgba(0, 0, 0, 255));  // the hole filled after the outline was made
+  QWidget window;
+  window.resize(64, 48);
+  ShapeWindowFromPng(window, picture);
+  EXPECT_TRUE(window.mask().contains(QPoint(1, 0))) << "the altered picture's own outline";
+  ShapeWindowFromPng(window, copy);
+  EXPECT_FALSE(window.mask().contains(QPoint(1, 0))) << "the copy takes the one made ahead";
+  WorkOutWindowShapeAhead(copy, 100);
+  ShapeWindowFromPng(window, copy, 255);
+  EXPECT_FALSE(window.mask().contains(QPoint(1, 0))) << "nor one made for another threshold";
 }
 
 }  // namespace

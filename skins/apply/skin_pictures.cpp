@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "controls/bit_to_frm.h"
 #include "skins/shared_pictures.h"
 
 namespace orbelia {
@@ -157,6 +158,12 @@ QImage ReadSkinPicture(const std::filesystem::path& file, SkinPictureFormat form
 QImage ReadSkinBackground(const std::filesystem::path& file) {
   QImage picture = ReadSkinPicture(file, SkinPictureFormat::ByExtension, SkinPictureUse::Once);
   if (!picture.isNull()) picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  return picture;
+}
+
+QImage ReadSkinBackgroundAhead(const std::filesystem::path& file) {
+  QImage picture = ReadSkinBackground(file);
+  WorkOutWindowShapeAhead(picture);
   return picture;
 }
 

@@ -52,5 +52,8 @@ QImage ReadSkinPicture(const std::filesystem::path& file,
 // and shape with, so that the conversion happens wherever it is read, on a thread of its own
 // too. Null when it cannot be read.
 QImage ReadSkinBackground(const std::filesystem::path& file);
+// The same, read on a thread of its own for a window about to show: the window's outline is
+// worked out there too (WorkOutWindowShapeAhead).
+QImage ReadSkinBackgroundAhead(const std::filesystem::path& file);
 
 }  // namespace orbelia

@@ -17,6 +17,12 @@ inline constexpr unsigned char kWindowShapeThreshold = 200;
 // alpha channel is fully opaque: its whole rectangle. A null picture gives an empty region.
 QRegion PngAlphaToRegion(const QImage& picture, unsigned char threshold);
 
+// Works out the outline of a background picture before its window is shown, on any thread:
+// ShapeWindowFromPng then takes it, once, for this picture unaltered (or a copy of it) and this
+// threshold, instead of working it out on the thread that shows the window.
+void WorkOutWindowShapeAhead(const QImage& background,
+                             unsigned char threshold = kWindowShapeThreshold);
+
 // Gives a frameless window the outline of its background picture. Without an alpha channel (or
 // without a picture) the window stays a plain rectangle, and so does it when the outline is too
 // ragged for an X11 mask even after merging (a fine checkerboard of alpha, say). A fully
