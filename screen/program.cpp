@@ -68,13 +68,12 @@ std::vector<std::filesystem::path> SkinRoots() {
 }  // namespace
 
 // The skin and ball set a player's saved game asks for: the positions in the settings window's
-// lists, applied as a choice in the list would be, with any error swallowed.
+// lists (kept here, as the list is built after the player window), applied as a choice in the
+// list would be, with any error swallowed.
 class Program::Look : public LookChoice {
  public:
   explicit Look(Program& program) : program_(program) {}
-  int SkinIndex() const override {
-    return program_.frmSet_ ? program_.frmSet_->SkinList()->currentIndex() : -1;
-  }
+  int SkinIndex() const override { return program_.skinIndex_; }
   std::string SkinName() const override {
     const int i = SkinIndex();
     return i >= 0 && i < int(program_.skinEntries_.size())
@@ -90,13 +89,8 @@ class Program::Look : public LookChoice {
     if (QLocale::system().language() == QLocale::Polish) return 0;
     return std::max(0, program_.SkinIndexOf(QStringLiteral("English")));
   }
-  bool SelectSkin(int index) override {
-    if (!program_.frmSet_) return false;
-    return program_.ApplySkin(index).isEmpty();
-  }
-  int BallsIndex() const override {
-    return program_.frmSet_ ? program_.frmSet_->BallsList()->currentIndex() : 0;
-  }
+  bool SelectSkin(int index) override { return program_.ApplySkin(index).isEmpty(); }
+  int BallsIndex() const override { return program_.ballsIndex_; }
   // A ball set is kept by its file's name ("WBUDOWANE" for the built-in one): the list's
   // caption may be translated and the folder differs between the build tree and an install.
   std::string BallsName() const override {
@@ -111,10 +105,7 @@ class Program::Look : public LookChoice {
       if (StableName(entries[i]) == wanted) return int(i);
     return -1;
   }
-  bool SelectBalls(int index) override {
-    if (!program_.frmSet_) return false;
-    return program_.ApplyBallSet(index).isEmpty();
-  }
+  bool SelectBalls(int index) override { return program_.ApplyBallSet(index).isEmpty(); }
 
  private:
   static QString StableName(const BallSetEntry& entry) {
@@ -162,18 +153,52 @@ Program::Program(Options options) {
     if (started_) ShowStoreNotice();
   };
 
+  // The main window's creation as the rules see it: the title, the first announced balls. Its
+  // controls are built once the player window is on screen.
+  QGuiApplication::setApplicationDisplayName(ApplicationTitle(BuiltInGameName()));
+  session_->StartUpForWindow();
+  // The settings window's lists, as far as the rules see them.
+  ballSets_ = std::make_unique<BallSetList>(look::readPicture(look::kBallStrip));
+  CreateOnlineScores(options.scoreService);
+  MarkStartPhase("main window");
+
+  // The player window, visible from its creation, which reads the settings and the names and
+  // loads the last player's game in their skin.
+  photos_ = std::make_unique<PhotoStore>(look::readPicture(look::kDefaultPhoto));
+  formUser_ = std::make_unique<TFormUser>(*session_, players_->roster(), *photos_);
+  players_->roster().PlugScreen(formUser_.get());
+  MarkStartPhase("player window");
+  skinChanger_ = std::make_unique<SkinChanger>(*formUser_, players_->roster(), *messages_);
+  skinExtras_ = std::make_unique<SkinExtras>(*formUser_);
+  skinChanger_->SetStarting(true, skinAhead_.get());
+  players_->roster().FormCreate(LanguageLetters());
+  session_->NotifyViews();
+  MarkStartPhase("last player and their skin");
+  // It is drawn before the windows behind it are built; the main window's background decodes
+  // meanwhile.
+  if (formUser_->isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (skinAhead_) skinAhead_->DecodeTheRest();
+  MarkStartPhase("player window drawn");
+
+  BuildWindowsBehind(options);
+  MarkStartPhase("main, settings and about windows");
+}
+
+QString Program::BuiltInGameName() {
+  for (const skin::ControlSpec& spec : skin::MainWindowTable().controls)
+    if (std::string_view(spec.name) == "LGameName") return QString::fromUtf8(spec.caption);
+  return QString::fromLatin1(kGameName);
+}
+
+void Program::BuildWindowsBehind(const Options& options) {
   form1_ = std::make_unique<TForm1>(*session_);
   effects_->SetWindow(form1_.get());
-  MarkStartPhase("main window");
   frmSet_ = std::make_unique<TFrmSet>(*session_, *sounds_, players_->scores());
-  MarkStartPhase("settings window");
   for (const SkinEntry& e : skinEntries_) frmSet_->SkinList()->addItem(e.name);
-  frmSet_->SkinList()->setCurrentIndex(-1);
-  ballSets_ = std::make_unique<BallSetList>(form1_->ImageStart());
+  frmSet_->SkinList()->setCurrentIndex(skinIndex_);
   for (const BallSetEntry& e : ballSets_->Entries())
     frmSet_->BallsList()->addItem(BallSetIcon(e), e.name, e.choice);
-  frmSet_->BallsList()->setCurrentIndex(0);
-  MarkStartPhase("skin and ball set lists");
+  frmSet_->BallsList()->setCurrentIndex(ballsIndex_);
   info_ = std::make_unique<TFormInfo>(options.siteAddress.isEmpty()
                                           ? QString::fromLatin1(kDefaultSiteAddress)
                                           : options.siteAddress);
@@ -194,14 +219,9 @@ Program::Program(Options options) {
   QObject::connect(form1_.get(), &TForm1::UserChangeRequested, form1_.get(),
                    [this] { players_->roster().BtnUserChangeClick(); });
   ConnectSettingsWindow();
+  ConnectOnlineScores();
 
-  ConnectOnlineScores(options.scoreService);
-  MarkStartPhase("about window, score list, online scores");
-
-  // The player window comes last; its creation reads the settings and the names and loads the
-  // last player's game.
-  photos_ = std::make_unique<PhotoStore>(look::readPicture(look::kDefaultPhoto));
-  formUser_ = std::make_unique<TFormUser>(*session_, players_->roster(), *photos_);
+  // The main window is the player window's first companion: it takes the keys back after play.
   formUser_->AddCompanionWindow(form1_.get());
   formUser_->AddCompanionWindow(frmSet_.get());
   form1_->AddCompanionWindow(formUser_.get());
@@ -210,16 +230,19 @@ Program::Program(Options options) {
                    [this] { frmSet_->ShowAt(form1_->pos()); });
   QObject::connect(frmSet_.get(), &TFrmSet::Closed, formUser_.get(),
                    [this] { players_->roster().SettingsClosed(); });
-  players_->roster().PlugScreen(formUser_.get());
-  MarkStartPhase("player window");
-  skinChanger_ =
-      std::make_unique<SkinChanger>(*form1_, *frmSet_, *formUser_, players_->roster(), *messages_);
-  skinExtras_ = std::make_unique<SkinExtras>(*form1_, *frmSet_, *formUser_, *info_);
-  skinExtras_->Apply({});
-  skinChanger_->SetStarting(true, skinAhead_.get());
-  players_->roster().FormCreate(LanguageLetters());
+
+  // The ball set and the skin the last player's game asked for, in that order, as they came.
+  if (std::optional<int> balls = std::exchange(ballsWaiting_, std::nullopt)) ApplyBallSet(*balls);
+  try {
+    skinChanger_->AddWindows(*form1_, *frmSet_);
+  } catch (const std::exception&) {
+    // As at the choice itself: a skin that fails half-way leaves what it applied.
+  }
+  skinExtras_->AddWindows(*form1_, *frmSet_, *info_);
+  skinExtras_->Apply(skinIndex_ >= 0 && !skinChanger_->current().empty() ? skinChanger_->current()
+                                                                         : std::filesystem::path());
+  frmSet_->ShowBuiltInBallSetIn(form1_->HelpLanguage().value_or(false));
   session_->NotifyViews();
-  MarkStartPhase("last player and their skin");
 }
 
 bool Program::IsBuiltInLook(const SkinEntry& entry) const {
@@ -245,7 +268,7 @@ void Program::ReadLastSkinAhead() {
   skinAhead_ = std::make_unique<SkinReadAhead>(entry.folder);
 }
 
-void Program::ConnectOnlineScores(const std::string& serviceOption) {
+void Program::CreateOnlineScores(const std::string& serviceOption) {
   transport_ = std::make_unique<CurlTransport>();
   online_ = std::make_unique<OnlineScores>(*session_, players_->scores(), players_->roster(),
                                            *store_, *transport_);
@@ -260,7 +283,8 @@ void Program::ConnectOnlineScores(const std::string& serviceOption) {
   online_->SetMachineId(MachineId());
   online_->processMessages = [] { QCoreApplication::processEvents(); };
   online_->box = [this](const std::string& text, const std::string& title, BoxButtons buttons) {
-    QWidget* owner = frmSet_->isVisible() ? static_cast<QWidget*>(frmSet_.get()) : form1_.get();
+    QWidget* owner =
+        frmSet_ && frmSet_->isVisible() ? static_cast<QWidget*>(frmSet_.get()) : form1_.get();
     if (buttons == BoxButtons::Ok) {
       QMessageBox::information(owner, QString::fromStdString(title), QString::fromStdString(text));
       return true;
@@ -272,6 +296,9 @@ void Program::ConnectOnlineScores(const std::string& serviceOption) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
   };
   players_->scores().PlugOnline(online_.get());
+}
+
+void Program::ConnectOnlineScores() {
   QObject::connect(frmSet_.get(), &TFrmSet::SendScoreRequested, frmSet_.get(),
                    [this] { online_->BtnSendScoreClick(); });
   QObject::connect(form1_.get(), &TForm1::ScoreListClicked, form1_.get(),
@@ -314,6 +341,11 @@ int Program::SkinIndexOf(const QString& name) const {
 QString Program::ApplyBallSet(int index) {
   const BallSetEntry* entry = ballSets_ ? ballSets_->At(index) : nullptr;
   if (!entry) return QStringLiteral("There is no ball set number %1").arg(index);
+  ballsIndex_ = index;
+  if (!form1_) {
+    ballsWaiting_ = index;  // the main window takes it when it is built
+    return {};
+  }
   {
     const QSignalBlocker quiet(frmSet_->BallsList());
     frmSet_->BallsList()->setCurrentIndex(index);
@@ -326,14 +358,18 @@ QString Program::ApplyBallSet(int index) {
   return {};
 }
 
+void Program::ShowSkinIndex(int index) {
+  skinIndex_ = index;
+  if (!frmSet_) return;
+  const QSignalBlocker quiet(frmSet_->SkinList());
+  frmSet_->SkinList()->setCurrentIndex(index);
+}
+
 QString Program::ApplySkin(int index) {
   if (index < 0 || index >= int(skinEntries_.size()) || !skinChanger_)
     return QStringLiteral("There is no skin number %1").arg(index);
-  const int before = frmSet_->SkinList()->currentIndex();
-  {
-    const QSignalBlocker quiet(frmSet_->SkinList());
-    frmSet_->SkinList()->setCurrentIndex(index);
-  }
+  const int before = skinIndex_;
+  ShowSkinIndex(index);
   QString error;
   const SkinEntry& entry = skinEntries_[index];
   try {
@@ -345,15 +381,14 @@ QString Program::ApplySkin(int index) {
     }
   } catch (const SkinRefused& e) {
     // Nothing of it was applied: the player keeps the skin they had.
-    const QSignalBlocker quiet(frmSet_->SkinList());
-    frmSet_->SkinList()->setCurrentIndex(before);
+    ShowSkinIndex(before);
     return QString::fromStdString(e.what());
   } catch (const std::exception& e) {
     error = QString::fromStdString(e.what());
   }
   skinExtras_->Apply(skinEntries_[index].folder);
   // The built-in ball set is captioned in the skin's language; a skin that names none is Polish.
-  frmSet_->ShowBuiltInBallSetIn(form1_->HelpLanguage().value_or(false));
+  if (form1_) frmSet_->ShowBuiltInBallSetIn(form1_->HelpLanguage().value_or(false));
   return error;
 }
 
@@ -382,11 +417,7 @@ Program::~Program() {
 }
 
 void Program::Start() {
-  // The player window has been on screen since its creation chose the last player: it is drawn
-  // first, while the main window behind it is still to be put on screen and its background
-  // decodes on the other core.
-  if (skinAhead_) skinAhead_->DecodeTheRest();
-  if (formUser_->isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // The player window has been on screen, drawn, since its creation chose the last player.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     form1_->move(screen->availableGeometry().center() - form1_->rect().center());
   }

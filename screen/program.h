@@ -97,11 +97,20 @@ class Program {
   const QString& storeProblem() const { return storeProblem_; }
 
  private:
+  // The skin list's selection, in the settings window's list too once it is built.
+  void ShowSkinIndex(int index);
   // Tells the player, once a run, that the store refused to keep their progress and why.
   void ShowStoreNotice();
   void ShowNotice(const QString& text);
+  // The main, settings and about windows, built once the player window is drawn, joined to it
+  // and to the game, then shown the skin and ball set it chose.
+  void BuildWindowsBehind(const Options& options);
+  // The caption LGameName is built with, which the application title starts with.
+  static QString BuiltInGameName();
   void ConnectSettingsWindow();
-  void ConnectOnlineScores(const std::string& serviceOption);
+  // The online scores with their service and the machine; their windows' buttons come later.
+  void CreateOnlineScores(const std::string& serviceOption);
+  void ConnectOnlineScores();
   // The shipped default skin, which is the look the windows were built with.
   bool IsBuiltInLook(const SkinEntry& entry) const;
   // Starts reading the last player's skin while the windows are built.
@@ -132,6 +141,11 @@ class Program {
   std::filesystem::path shippedSkins_;  // the folder of the shipped skins
   bool defaultSkinBuiltIn_ = true;
   std::unique_ptr<BallSetList> ballSets_;
+  // The skin and ball set lists' selections; a ball set chosen before the main window is built
+  // waits for it.
+  int skinIndex_ = -1;
+  int ballsIndex_ = 0;
+  std::optional<int> ballsWaiting_;
   std::unique_ptr<CurlTransport> transport_;
   std::unique_ptr<OnlineScores> online_;
 };

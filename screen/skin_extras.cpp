@@ -136,28 +136,32 @@ class SkinExtras::PreviewPainter : public QObject {
   QImage shown_;  // the preview at the control's size
 };
 
-SkinExtras::SkinExtras(TForm1& main, TFrmSet& settings, TFormUser& players, TFormInfo& about)
-    : main_(main),
-      settings_(settings),
-      players_(players),
-      about_(about),
-      preview_(std::make_unique<PreviewPainter>(
-          qobject_cast<QLabel*>(settings.Control(QStringLiteral("SkinScreenShot"))))) {}
+SkinExtras::SkinExtras(TFormUser& players) : players_(players) {}
 
 SkinExtras::~SkinExtras() = default;
 
+void SkinExtras::AddWindows(TForm1& main, TFrmSet& settings, TFormInfo& about) {
+  main_ = &main;
+  settings_ = &settings;
+  about_ = &about;
+  preview_ = std::make_unique<PreviewPainter>(
+      qobject_cast<QLabel*>(settings.Control(QStringLiteral("SkinScreenShot"))));
+}
+
 void SkinExtras::Apply(const fs::path& folder) {
+  const WindowTitles titles = WindowTitlesIn(SkinSpeaksEnglish(folder));
+  players_.setWindowTitle(titles.players);
+  if (!main_) return;
+
   preview_->Show([folder] { return FolderPicture(folder, kSkinPreviewFile); });
 
   // The about window has no part in skin.all: its background comes from the folder, its close
   // button looks like the main window's.
-  const auto* close = qobject_cast<const TVtPngButton*>(main_.Control(QStringLiteral("BtnClose")));
-  about_.Wear([folder] { return FolderPicture(folder, kSkinAboutFile); }, close);
+  const auto* close = qobject_cast<const TVtPngButton*>(main_->Control(QStringLiteral("BtnClose")));
+  about_->Wear([folder] { return FolderPicture(folder, kSkinAboutFile); }, close);
 
-  const WindowTitles titles = WindowTitlesIn(SkinSpeaksEnglish(folder));
-  settings_.setWindowTitle(titles.settings);
-  players_.setWindowTitle(titles.players);
-  about_.setWindowTitle(titles.about);
+  settings_->setWindowTitle(titles.settings);
+  about_->setWindowTitle(titles.about);
 }
 
 }  // namespace orbelia

@@ -30,20 +30,22 @@ QImage PreviewPicture(const QImage& preview, QSize size);
 
 class SkinExtras {
  public:
-  // Everything given must outlive this.
-  SkinExtras(TForm1& main, TFrmSet& settings, TFormUser& players, TFormInfo& about);
+  // Everything given must outlive this. At start the player window comes first; the other
+  // windows join with AddWindows.
+  explicit SkinExtras(TFormUser& players);
   ~SkinExtras();
+  void AddWindows(TForm1& main, TFrmSet& settings, TFormInfo& about);
 
-  // `folder` is the skin's folder, empty for the built-in look.
+  // `folder` is the skin's folder, empty for the built-in look: to the windows there are.
   void Apply(const std::filesystem::path& folder);
 
  private:
   class PreviewPainter;
 
-  TForm1& main_;
-  TFrmSet& settings_;
+  TForm1* main_ = nullptr;
+  TFrmSet* settings_ = nullptr;
   TFormUser& players_;
-  TFormInfo& about_;
+  TFormInfo* about_ = nullptr;
   std::unique_ptr<PreviewPainter> preview_;
 };
 

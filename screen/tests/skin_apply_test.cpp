@@ -70,6 +70,25 @@ class SkinApplyTest : public ::testing::Test {
                                                          .skinRoots = {root()}});
     return *program;
   }
+  // A start whose last player wears `skin`.
+  Program& StartWith(const char* skin) {
+    program = std::make_unique<Program>(Program::Options{
+        .seed = 3,
+        .soundOutput = &output,
+        .siteAddress = {},
+        .storeInMemory = true,
+        .openStore =
+            [skin] {
+              OpenedStore opened = OpenUserStore(true);
+              opened.store->OpenKey(kProgramKey, true)->WriteInteger("LastUser", 2);
+              std::optional<StoreKey> player = opened.store->OpenKey(PlayerKey(2), true);
+              player->WriteInteger("UserSkin", 0);
+              player->WriteString("UserSkinName", skin);
+              return opened;
+            },
+        .skinRoots = {root()}});
+    return *program;
+  }
   QString Apply(const char* name) { return program->ApplySkin(program->SkinIndexOf(name)); }
   nlohmann::json Dump() {
     return DumpControls(program->mainWindow(), program->playerWindow(), program->settingsWindow(),
@@ -310,23 +329,7 @@ TEST_F(SkinApplyTest, AButtonPictureIsReadWhenTheButtonFirstNeedsIt) {
 // built: the windows show what applying the skin later gives, a damaged button picture still
 // stops the pass and a skin whose pictures are too large is still refused.
 TEST_F(SkinApplyTest, TheLastPlayersSkinReadAheadLooksAsOneAppliedLater) {
-  const auto startWith = [this](const char* skin) {
-    program = std::make_unique<Program>(Program::Options{
-        .seed = 3,
-        .soundOutput = &output,
-        .siteAddress = {},
-        .storeInMemory = true,
-        .openStore =
-            [skin] {
-              OpenedStore opened = OpenUserStore(true);
-              opened.store->OpenKey(kProgramKey, true)->WriteInteger("LastUser", 2);
-              std::optional<StoreKey> player = opened.store->OpenKey(PlayerKey(2), true);
-              player->WriteInteger("UserSkin", 0);
-              player->WriteString("UserSkinName", skin);
-              return opened;
-            },
-        .skinRoots = {root()}});
-  };
+  const auto startWith = [this](const char* skin) { StartWith(skin); };
   MakeSkin("Ahead", {"[BtnClose]", "GlyphUp=red.png", "Left=11", "[ImageUBgn]", "Image=bg.png",
                      "[ImageBgn]", "Image=bg.png"});
   QImage background(1024, 768, QImage::Format_ARGB32);
@@ -357,6 +360,40 @@ TEST_F(SkinApplyTest, TheLastPlayersSkinReadAheadLooksAsOneAppliedLater) {
   startWith("Refused");
   EXPECT_NE(Dump()["windows"]["TForm1"]["BtnClose"]["left"], 13)
       << "a skin refused as a whole changes nothing";
+}
+
+// At start the player window is skinned and drawn before the main and settings windows are
+// built, which take the skin after it. A skin that fails half-way leaves the three windows and the
+// message texts as it leaves them when it is applied to all three at once, later.
+TEST_F(SkinApplyTest, ASkinThatFailsHalfWayAtStartLooksAsOneAppliedLater) {
+  MakeSkin("Plain", {"Version=1"});
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"FailsInTheMainWindow",
+       {"[BtnClose]", "Left=14", "Top=abc", "[BtnUPlay]", "Left=33", "[Messages]", "1=Hello"}},
+      {"FailsInThePlayerWindow",
+       {"[BtnUPlay]", "Left=33", "Top=abc", "[BtnClose]", "Left=14", "[Messages]", "1=Hello"}},
+      {"FailsInTheMessages",
+       {"[BtnUPlay]", "Left=33", "[Messages]", "x=Hello", "[BtnClose]", "Left=14"}},
+      {"Sound", {"[BtnUPlay]", "Left=33", "[BtnClose]", "Left=14", "[Messages]", "1=Hello"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeSkin(c.name, c.lines);
+    StartWith(c.name);
+    const nlohmann::json atStart = Dump();
+    StartWith("Plain");
+    Apply(c.name);
+    const nlohmann::json later = Dump();
+    EXPECT_EQ(atStart["windows"], later["windows"]);
+    EXPECT_EQ(atStart["messages"], later["messages"]);
+    EXPECT_EQ(
+        atStart["windows"]["TFormUser"]["BtnUPlay"]["left"] == 33,
+        std::string_view(c.name) == "FailsInThePlayerWindow" || std::string_view(c.name) == "Sound")
+        << "the player window keeps the skin only where passes over all three reach it";
+  }
 }
 
 TEST_F(SkinApplyTest, TheHelpSpeaksTheSkinsLanguage) {
