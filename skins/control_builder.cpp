@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyleOptionComboBox>
+#include <utility>
 
 #include "controls/picture_slider.h"
 #include "controls/vt_png_button.h"
@@ -143,7 +145,23 @@ class ListBox final : public QComboBox {
  public:
   using QComboBox::QComboBox;
 
+  // QComboBox::setIconSize builds the popup list at once, every row laid out: here the list
+  // takes the size when it first opens, and the box draws its own entry at that size meanwhile.
+  void SetIconSizeWhenOpened(QSize size) {
+    if (iconSize() == size) return;
+    iconSize_ = size;
+    update();
+  }
+  void showPopup() override {
+    if (iconSize_.isValid()) setIconSize(std::exchange(iconSize_, QSize()));
+    QComboBox::showPopup();
+  }
+
  protected:
+  void initStyleOption(QStyleOptionComboBox* option) const override {
+    QComboBox::initStyleOption(option);
+    if (iconSize_.isValid()) option->iconSize = iconSize_;
+  }
   void changeEvent(QEvent* event) override {
     // An editable box's line edit is laid out again for the font.
     if (event->type() == QEvent::FontChange && !isEditable())
@@ -151,6 +169,9 @@ class ListBox final : public QComboBox {
     else
       QComboBox::changeEvent(event);
   }
+
+ private:
+  QSize iconSize_;  // waiting for the list to open
 };
 
 QWidget* BuildList(QWidget& window, const skin::ControlSpec& spec) {
@@ -160,6 +181,14 @@ QWidget* BuildList(QWidget& window, const skin::ControlSpec& spec) {
 }
 
 }  // namespace
+
+void SetListIconSize(QComboBox& box, QSize size) {
+  if (auto* list = dynamic_cast<ListBox*>(&box)) {
+    list->SetIconSizeWhenOpened(size);
+  } else {
+    box.setIconSize(size);
+  }
+}
 
 QFont LookFont(const QString& family, int pixels, bool bold) {
   QFont f(family);

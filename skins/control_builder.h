@@ -6,7 +6,9 @@
 
 #include "skins/window_tables.h"
 
+class QComboBox;
 class QFont;
+class QSize;
 class QWidget;
 
 namespace orbelia {
@@ -26,6 +28,10 @@ class ControlLook {
 
 // A font of the look: `family` as the look names it, `pixels` high, bold or not.
 QFont LookFont(const QString& family, int pixels, bool bold = true);
+
+// The size of a list box's icons. A box built here takes it for its popup list when that first
+// opens (building the list is most of what a box costs) and draws its entry at it meanwhile.
+void SetListIconSize(QComboBox& box, QSize size);
 
 // Creates the control as a child of `window`, named after it, at its place, with its caption,
 // hint, font, colours, pictures from `look` and starting state. The board surface is the

@@ -18,6 +18,7 @@
 #include "players/country_list.h"
 #include "players/player_roster.h"
 #include "players/window/country_flags.h"
+#include "players/window/country_list_model.h"
 #include "players/window/flag_icon.h"
 #include "players/window/photo_store.h"
 #include "skins/control_builder.h"
@@ -88,14 +89,9 @@ TFormUser::~TFormUser() {
 }
 
 void TFormUser::FillCountries() {
-  country_->setIconSize(QSize(kFlagWidth, kFlagHeight));
+  SetListIconSize(*country_, QSize(kFlagWidth, kFlagHeight));
   country_->setMaxVisibleItems(16);
-  const auto countries = CountryList();
-  for (size_t i = 0; i < countries.size(); ++i) {
-    const std::string_view name = countries[i].name;
-    country_->addItem(LazyFlagIcon(countries[i].code),
-                      QString::fromUtf8(name.data(), qsizetype(name.size())));
-  }
+  country_->setModel(new CountryListModel(country_));
 }
 
 void TFormUser::ConnectControls() {

@@ -7,7 +7,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <vector>
@@ -98,6 +100,30 @@ TEST(ControlBuilder, AListOpensInTheFontItWasLastGiven) {
     EXPECT_EQ(box->view()->font().pixelSize(), pixels);
     box->hidePopup();
   }
+}
+
+TEST(ControlBuilder, AListTakesItsIconSizeWhenItFirstOpens) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const SizedLook look(folder.path());
+  QWidget window;
+  window.resize(200, 100);
+  auto* box = qobject_cast<QComboBox*>(BuildControl(
+      window, {.name = "Probe", .kind = skin::ControlKind::List, .place = {1, 2, 120, 20}}, look));
+  ASSERT_NE(box, nullptr);
+  QImage flag(18, 12, QImage::Format_RGB32);
+  flag.fill(Qt::red);
+  box->addItem(QIcon(QPixmap::fromImage(flag)), QStringLiteral("One"));
+  box->addItem(QStringLiteral("Two"));
+  SetListIconSize(*box, QSize(18, 12));
+  window.show();
+  box->grab();  // the box draws its entry
+  EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr) << "the list is not built yet";
+  box->showPopup();
+  ASSERT_NE(box->findChild<QAbstractItemView*>(), nullptr);
+  EXPECT_EQ(box->view()->iconSize(), QSize(18, 12));
+  EXPECT_EQ(box->iconSize(), QSize(18, 12));
+  box->hidePopup();
 }
 
 }  // namespace
