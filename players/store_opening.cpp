@@ -1,5 +1,7 @@
 #include "players/store_opening.h"
 
+#include <exception>
+
 namespace orbelia {
 
 OpenedStore OpenUserStore(bool inMemory) {
@@ -19,8 +21,18 @@ OpenedStore OpenUserStore(bool inMemory) {
   return opened;
 }
 
-std::future<OpenedStore> OpenUserStoreEarly() {
-  return std::async(std::launch::async, [] { return OpenUserStore(false); });
+std::future<OpenedStore> OpenUserStoreEarly(std::function<void(UserStore&)> whenOpen) {
+  return std::async(std::launch::async, [whenOpen = std::move(whenOpen)] {
+    OpenedStore opened = OpenUserStore(false);
+    // A reader that fails does not keep the store from the game.
+    if (whenOpen) {
+      try {
+        whenOpen(*opened.store);
+      } catch (const std::exception&) {
+      }
+    }
+    return opened;
+  });
 }
 
 }  // namespace orbelia

@@ -3,6 +3,7 @@
 // starts: opening and checking it took a few milliseconds the first window waited for.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -21,7 +22,8 @@ struct OpenedStore {
 // The per-user store file, or a store in memory when `inMemory` or when the file cannot be
 // opened.
 OpenedStore OpenUserStore(bool inMemory);
-// OpenUserStore(false) on a thread of its own.
-std::future<OpenedStore> OpenUserStoreEarly();
+// OpenUserStore(false) on a thread of its own. `whenOpen`, when given, is handed the store on
+// that thread once it is open, before the store is handed over: it may read, never write.
+std::future<OpenedStore> OpenUserStoreEarly(std::function<void(UserStore&)> whenOpen = {});
 
 }  // namespace orbelia

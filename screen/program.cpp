@@ -60,8 +60,8 @@ std::string LanguageLetters() {
 
 // Shipped skins beside the program (the build tree) or under the install prefix's share folder,
 // then the player's own, which the skin editor writes.
-std::vector<std::filesystem::path> SkinRoots() {
-  return {ShippedDataFolder(QStringLiteral("Skins")).toStdString(),
+std::vector<std::filesystem::path> SkinRoots(const QString& programFolder) {
+  return {ShippedDataFolder(QStringLiteral("Skins"), programFolder).toStdString(),
           PlayerDataFolder(QStringLiteral("Skins")).toStdString()};
 }
 
@@ -140,11 +140,12 @@ Program::Program(Options options) {
   session_->PlugMessages(messages_.get());
   look_ = std::make_unique<Look>(*this);
   const std::vector<std::filesystem::path> skinRoots =
-      options.skinRoots.empty() ? SkinRoots() : options.skinRoots;
+      options.skinRoots.empty() ? SkinRoots(QCoreApplication::applicationDirPath())
+                                : options.skinRoots;
   shippedSkins_ = skinRoots.front();
   defaultSkinBuiltIn_ = options.defaultSkinBuiltIn;
   skinEntries_ = ListSkins(skinRoots);
-  ReadLastSkinAhead();
+  ReadLastSkinAhead(options);
   MarkStartPhase("session and store");
   players_ = std::make_unique<Players>(*session_, *store_, look_.get());
   if (opened.failure) players_->trouble().Note(std::move(*opened.failure));
@@ -245,27 +246,35 @@ void Program::BuildWindowsBehind(const Options& options) {
   session_->NotifyViews();
 }
 
-bool Program::IsBuiltInLook(const SkinEntry& entry) const {
-  return defaultSkinBuiltIn_ && entry.name == QStringLiteral("Domyślna") &&
-         entry.folder.parent_path() == shippedSkins_;
+bool Program::IsShippedBuiltInLook(const SkinEntry& entry,
+                                   const std::filesystem::path& shippedSkins) {
+  return entry.name == QStringLiteral("Domyślna") && entry.folder.parent_path() == shippedSkins;
 }
 
-void Program::ReadLastSkinAhead() {
-  // The skin the player window will apply for the last player, as far as the store tells it
-  // without the rules that choose one for a player who has none.
-  std::optional<StoreKey> program = store_->OpenKey(kProgramKey, false);
-  if (!program) return;
-  const std::optional<int32_t> last = program->TryReadInteger("LastUser");
-  std::optional<StoreKey> player = store_->OpenKey(
-      PlayerKey(last && *last >= 1 && *last <= PlayerRoster::kGuestSlot ? *last : 1), false);
-  if (!player) return;
-  const std::optional<StoredValue> name = player->ReadValue("UserSkinName");
-  const auto* text = name ? std::get_if<std::string>(&*name) : nullptr;
-  const int index = text ? SkinIndexOf(QString::fromStdString(*text)) : -1;
-  if (index < 0) return;
-  const SkinEntry& entry = skinEntries_[size_t(index)];
-  if (IsBuiltInLook(entry)) return;  // nothing to read
-  skinAhead_ = std::make_unique<SkinReadAhead>(entry.folder);
+bool Program::IsBuiltInLook(const SkinEntry& entry) const {
+  return defaultSkinBuiltIn_ && IsShippedBuiltInLook(entry, shippedSkins_);
+}
+
+void Program::ReadLastSkinAhead(Options& options) {
+  // One started before the toolkit, for the skin this program is about to apply.
+  if (options.readAhead) skinAhead_ = options.readAhead();
+  const SkinEntry* entry = LastPlayersSkin(*store_, skinEntries_);
+  if (!entry || IsBuiltInLook(*entry)) {
+    skinAhead_.reset();  // nothing to read
+    return;
+  }
+  if (skinAhead_ && skinAhead_->folder() != entry->folder) skinAhead_.reset();
+  if (!skinAhead_) skinAhead_ = std::make_unique<SkinReadAhead>(entry->folder);
+  skinAhead_->ToolkitStarted();
+}
+
+std::unique_ptr<SkinReadAhead> Program::ReadLastSkinEarly(UserStore& store,
+                                                          const QString& programFolder) {
+  const std::vector<std::filesystem::path> roots = SkinRoots(programFolder);
+  const std::vector<SkinEntry> skins = ListSkins(roots);
+  const SkinEntry* entry = LastPlayersSkin(store, skins);
+  if (!entry || IsShippedBuiltInLook(*entry, roots.front())) return nullptr;
+  return std::make_unique<SkinReadAhead>(entry->folder, SkinReadAhead::Toolkit::kStarting);
 }
 
 void Program::CreateOnlineScores(const std::string& serviceOption) {

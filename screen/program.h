@@ -56,7 +56,16 @@ class Program {
     // The shipped "Domyślna" is the built-in look: choosing it reads nothing from disk. Off, it
     // is read from its folder like any other skin (tests compare the two).
     bool defaultSkinBuiltIn = true;
+    // Gives the last player's skin read since before the toolkit started (ReadLastSkinEarly),
+    // or null; the program reads it itself when this gives none, or another skin.
+    std::function<std::unique_ptr<SkinReadAhead>()> readAhead = {};
   };
+
+  // For the program entry, on the thread that opens the store, before the application object
+  // exists: the last player's skin as this program will list it, read ahead; null for the
+  // built-in look or none. `programFolder` is where the program lies.
+  static std::unique_ptr<SkinReadAhead> ReadLastSkinEarly(UserStore& store,
+                                                          const QString& programFolder);
 
   // Needs a QApplication. Creates the main window (hidden) and the about window, and starts a
   // new game on the Normal level.
@@ -113,8 +122,11 @@ class Program {
   void ConnectOnlineScores();
   // The shipped default skin, which is the look the windows were built with.
   bool IsBuiltInLook(const SkinEntry& entry) const;
-  // Starts reading the last player's skin while the windows are built.
-  void ReadLastSkinAhead();
+  static bool IsShippedBuiltInLook(const SkinEntry& entry,
+                                   const std::filesystem::path& shippedSkins);
+  // Starts reading the last player's skin while the windows are built, or takes the reading
+  // started before the toolkit.
+  void ReadLastSkinAhead(Options& options);
   class Look;
 
   std::unique_ptr<SoundOutput> ownOutput_;

@@ -3,10 +3,16 @@
 #include <QRect>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <exception>
 #include <utility>
 #include <vector>
 
+#include "controls/bit_to_frm.h"
+#include "players/player_roster.h"
+#include "players/store_layout.h"
+#include "players/user_store.h"
+#include "skins/apply/png_background.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/apply/skin_pass.h"
 #include "skins/apply/skin_pictures.h"
@@ -16,21 +22,45 @@ namespace orbelia {
 
 namespace {
 
-// The backgrounds the skin in `folder` gives the player and the main window, in that order.
-std::vector<std::filesystem::path> BackgroundFiles(const std::filesystem::path& folder) {
+bool EndsWithPng(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string suffix(name.substr(name.size() - 4));
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return suffix == ".png";
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Whether every picture the skin names for the player and main windows' backgrounds is a PNG:
+// their headers are then read without the toolkit's image readers.
+bool BackgroundsArePng(const skin::SkinFile& file) {
+  for (const skin::SkinSection& section : file.sections) {
+    const bool background = SameName(section.name, skin::PlayerWindowTable().background) ||
+                            SameName(section.name, skin::MainWindowTable().background);
+    if (!background) continue;
+    for (const auto& [key, value] : section.entries)
+      if (key == "Image" && !EndsWithPng(value)) return false;
+  }
+  return true;
+}
+
+// The backgrounds the skin gives the player and the main window, in that order.
+std::vector<std::filesystem::path> BackgroundFiles(const skin::SkinFile& file,
+                                                   const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
-  try {
-    const skin::SkinFile file = skin::ReadSkinFile(folder / "skin.all");
-    SkinMessages messages;
-    QRect frame;
-    const SkinPass pass(file, folder, messages, frame);
-    for (const skin::WindowTable* table : {&skin::PlayerWindowTable(), &skin::MainWindowTable()}) {
-      std::filesystem::path background = pass.BackgroundFile(*table);
-      if (!background.empty() && std::find(files.begin(), files.end(), background) == files.end())
-        files.push_back(std::move(background));
-    }
-  } catch (const std::exception&) {
-    // A skin that cannot be read is reported when it is applied; nothing is decoded ahead.
+  SkinMessages messages;
+  QRect frame;
+  const SkinPass pass(file, folder, messages, frame);
+  for (const skin::WindowTable* table : {&skin::PlayerWindowTable(), &skin::MainWindowTable()}) {
+    std::filesystem::path background = pass.BackgroundFile(*table);
+    if (!background.empty() && std::find(files.begin(), files.end(), background) == files.end())
+      files.push_back(std::move(background));
   }
   return files;
 }
@@ -48,36 +78,66 @@ struct SkinReadAhead::Gate {
   std::atomic<bool> open = false;
 };
 
-SkinReadAhead::SkinReadAhead(std::filesystem::path folder)
+SkinReadAhead::SkinReadAhead(std::filesystem::path folder, Toolkit toolkit)
     : folder_(folder),
-      checking_(std::async(std::launch::async, [folder] { return CheckSkin(folder); })),
+      toolkit_(std::make_shared<Gate>()),
       rest_(std::make_shared<Gate>()),
-      reading_(found_.get_future()),
-      worker_([this, folder = std::move(folder)] {
-        std::vector<std::pair<std::filesystem::path, std::promise<QImage>>> pictures;
-        Decodes decodes;
-        for (std::filesystem::path& file : BackgroundFiles(folder)) {
-          pictures.emplace_back(std::move(file), std::promise<QImage>());
-          std::shared_future<QImage> decoded = pictures.back().second.get_future().share();
-          // Whoever needs a later picture before its turn opens the gate and waits for it.
-          if (pictures.size() > 1)
-            decoded = std::async(std::launch::deferred, [rest = rest_, decoded] {
-                        rest->Open();
-                        return decoded.get();
-                      }).share();
-          decodes[pictures.back().first] = std::move(decoded);
-        }
-        // Each picture can be taken as soon as it is decoded.
-        found_.set_value(std::move(decodes));
-        for (size_t i = 0; i < pictures.size(); ++i) {
-          if (i == 1) rest_->Wait();
-          pictures[i].second.set_value(ReadSkinBackgroundAhead(pictures[i].first));
-        }
-      }) {}
+      reading_(found_.get_future()) {
+  worker_ = std::thread([this, folder = std::move(folder)] { Read(folder); });
+  if (toolkit == Toolkit::kStarted) ToolkitStarted();
+}
+
+void SkinReadAhead::Read(const std::filesystem::path& folder) {
+  std::vector<std::pair<std::filesystem::path, std::promise<QImage>>> pictures;
+  Decodes decodes;
+  try {
+    const skin::SkinFile file = skin::ReadSkinFile(folder / "skin.all");
+    // A picture of another kind has its header read by the toolkit's readers.
+    if (!BackgroundsArePng(file)) toolkit_->Wait();
+    if (!stop_)
+      for (std::filesystem::path& background : BackgroundFiles(file, folder))
+        pictures.emplace_back(std::move(background), std::promise<QImage>());
+  } catch (const std::exception&) {
+    // A skin that cannot be read is reported when it is applied; nothing is decoded ahead.
+  }
+  for (auto& [file, promise] : pictures) {
+    std::shared_future<QImage> decoded = promise.get_future().share();
+    // Whoever needs a later picture before its turn opens the gate and waits for it.
+    if (!decodes.empty())
+      decoded = std::async(std::launch::deferred, [rest = rest_, decoded] {
+                  rest->Open();
+                  return decoded.get();
+                }).share();
+    decodes[file] = std::move(decoded);
+  }
+  // Each picture can be taken as soon as it is decoded.
+  found_.set_value(std::move(decodes));
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (i == 1) rest_->Wait();
+    QImage picture;
+    if (!stop_) picture = DecodePngBackground(pictures[i].first);
+    if (picture.isNull()) {
+      // Not a PNG libpng alone reads as the toolkit does: the toolkit's readers, once they may.
+      toolkit_->Wait();
+      if (!stop_) picture = ReadSkinBackground(pictures[i].first);
+    }
+    WorkOutWindowShapeAhead(picture);
+    pictures[i].second.set_value(std::move(picture));
+  }
+}
 
 SkinReadAhead::~SkinReadAhead() {
+  // Pictures still to be decoded are not: the worker stops at its next step.
+  stop_ = true;
+  toolkit_->Open();
   rest_->Open();
   worker_.join();
+}
+
+void SkinReadAhead::ToolkitStarted() {
+  if (checking_.valid()) return;
+  checking_ = std::async(std::launch::async, [folder = folder_] { return CheckSkin(folder); });
+  toolkit_->Open();
 }
 
 std::optional<CheckedSkin> SkinReadAhead::TakeCheckedSkin(const std::filesystem::path& folder) {
@@ -96,6 +156,24 @@ std::shared_future<QImage> SkinReadAhead::Take(const std::filesystem::path& file
   std::shared_future<QImage> decoding = std::move(found->second);
   decodes_->erase(found);
   return decoding;
+}
+
+const SkinEntry* LastPlayersSkin(UserStore& store, const std::vector<SkinEntry>& skins) {
+  // The skin the player window will apply for the last player, as far as the store tells it
+  // without the rules that choose one for a player who has none.
+  std::optional<StoreKey> program = store.OpenKey(kProgramKey, false);
+  if (!program) return nullptr;
+  const std::optional<int32_t> last = program->TryReadInteger("LastUser");
+  std::optional<StoreKey> player = store.OpenKey(
+      PlayerKey(last && *last >= 1 && *last <= PlayerRoster::kGuestSlot ? *last : 1), false);
+  if (!player) return nullptr;
+  const std::optional<StoredValue> name = player->ReadValue("UserSkinName");
+  const auto* text = name ? std::get_if<std::string>(&*name) : nullptr;
+  if (!text) return nullptr;
+  const QString wanted = QString::fromStdString(*text);
+  for (const SkinEntry& entry : skins)
+    if (entry.name == wanted) return &entry;
+  return nullptr;
 }
 
 }  // namespace orbelia

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "screen/control_dump.h"
 #include "screen/main_window.h"
 #include "screen/program.h"
+#include "screen/skin_read_ahead.h"
 #include "screen/start_phases.h"
 #include "skins/apply/skin_messages.h"
 
@@ -65,9 +67,18 @@ int main(int argc, char** argv) {
   }
 
   orbelia::PreferSocketImageTransfer();
+  std::error_code ignored;
   const bool xwayland = orbelia::PreferXWayland();
   std::optional<orbelia::EarlyFontConfig> fonts(std::in_place);
-  auto store = std::make_shared<std::future<orbelia::OpenedStore>>(orbelia::OpenUserStoreEarly());
+  // The store opens while the toolkit starts, and the moment it is open the last player's skin
+  // starts being read: its backgrounds are the longest wait on the way to the first window.
+  auto skinAhead = std::make_shared<std::unique_ptr<orbelia::SkinReadAhead>>();
+  const QString programFolder = QString::fromStdString(
+      std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path());
+  auto store = std::make_shared<std::future<orbelia::OpenedStore>>(
+      orbelia::OpenUserStoreEarly([skinAhead, programFolder](orbelia::UserStore& opened) {
+        *skinAhead = orbelia::Program::ReadLastSkinEarly(opened, programFolder);
+      }));
   QApplication app(argc, argv);
   fonts.reset();
   orbelia::ForgetPreferredPlatform(xwayland);
@@ -77,6 +88,8 @@ int main(int argc, char** argv) {
   orbelia::Program::Options options;
   options.scoreService = line.scoreService.toStdString();
   options.openStore = [store] { return store->get(); };
+  // Filled before the store was handed over.
+  options.readAhead = [skinAhead] { return std::move(*skinAhead); };
   orbelia::Program program(options);
   program.Start();
   if (!line.dumpFile.isEmpty()) return DumpControls(program, line.dumpFile, line.skin);

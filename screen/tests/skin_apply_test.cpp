@@ -22,6 +22,7 @@
 #include "screen/main_window.h"
 #include "screen/program.h"
 #include "screen/settings_window.h"
+#include "screen/skin_read_ahead.h"
 #include "screen/tests/recording_output.h"
 #include "skins/apply/skin_messages.h"
 #include "skins/tests/declared_size_png.h"
@@ -70,8 +71,14 @@ class SkinApplyTest : public ::testing::Test {
                                                          .skinRoots = {root()}});
     return *program;
   }
-  // A start whose last player wears `skin`.
-  Program& StartWith(const char* skin) {
+  // A start whose last player wears `skin`; `early`: read since before the toolkit started, as
+  // the program entry has it read.
+  Program& StartWith(const char* skin, bool early = false) {
+    std::function<std::unique_ptr<SkinReadAhead>()> readAhead;
+    if (early)
+      readAhead = [folder = root() / skin] {
+        return std::make_unique<SkinReadAhead>(folder, SkinReadAhead::Toolkit::kStarting);
+      };
     program = std::make_unique<Program>(Program::Options{
         .seed = 3,
         .soundOutput = &output,
@@ -86,10 +93,12 @@ class SkinApplyTest : public ::testing::Test {
               player->WriteString("UserSkinName", skin);
               return opened;
             },
-        .skinRoots = {root()}});
+        .skinRoots = {root()},
+        .readAhead = readAhead});
     return *program;
   }
   QString Apply(const char* name) { return program->ApplySkin(program->SkinIndexOf(name)); }
+  void ReadAheadLooksAsOneAppliedLater(bool early);
   nlohmann::json Dump() {
     return DumpControls(program->mainWindow(), program->playerWindow(), program->settingsWindow(),
                         program->messages(), program->game().view.CellSize);
@@ -329,7 +338,14 @@ TEST_F(SkinApplyTest, AButtonPictureIsReadWhenTheButtonFirstNeedsIt) {
 // built: the windows show what applying the skin later gives, a damaged button picture still
 // stops the pass and a skin whose pictures are too large is still refused.
 TEST_F(SkinApplyTest, TheLastPlayersSkinReadAheadLooksAsOneAppliedLater) {
-  const auto startWith = [this](const char* skin) { StartWith(skin); };
+  for (const bool early : {false, true}) {
+    SCOPED_TRACE(early ? "read since before the toolkit started" : "read by the program");
+    ReadAheadLooksAsOneAppliedLater(early);
+  }
+}
+
+void SkinApplyTest::ReadAheadLooksAsOneAppliedLater(bool early) {
+  const auto startWith = [this, early](const char* skin) { StartWith(skin, early); };
   MakeSkin("Ahead", {"[BtnClose]", "GlyphUp=red.png", "Left=11", "[ImageUBgn]", "Image=bg.png",
                      "[ImageBgn]", "Image=bg.png"});
   QImage background(1024, 768, QImage::Format_ARGB32);

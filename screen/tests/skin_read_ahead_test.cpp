@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "players/store_layout.h"
+#include "players/user_store.h"
 #include "skins/apply/skin_pass.h"
 #include "skins/apply/skin_pictures.h"
 #include "skins/skin_file.h"
@@ -59,6 +61,44 @@ TEST_F(SkinReadAheadTest, ThePlayerAndMainBackgroundsAreHandedOverOnceAsReadFrom
   // Ended with the main window's background neither taken nor let through.
   SkinReadAhead left(folder);
   EXPECT_TRUE(left.Take(folder / "blue.png").valid());
+}
+
+// Started before the application object exists, it reads with libpng alone until told the
+// toolkit has started; what it hands over is the same either way, whatever the pictures' kind.
+TEST_F(SkinReadAheadTest, StartedBeforeTheToolkitItHandsOverWhatTheWindowsWouldRead) {
+  const std::filesystem::path folder = Skin({"Version=1"});
+  QImage palette(40, 30, QImage::Format_ARGB32);
+  palette.fill(QColor(200, 40, 90));
+  ASSERT_TRUE(palette.convertToFormat(QImage::Format_Indexed8)
+                  .save(QString::fromStdString((folder / "palette.png").string())));
+  ASSERT_TRUE(palette.save(QString::fromStdString((folder / "plain.bmp").string())));
+  const struct {
+    const char* what;
+    const char* player;
+    const char* main;
+  } cases[] = {
+      {"PNGs libpng reads", "blue.png", "green.png"},
+      {"a PNG of another kind", "palette.png", "green.png"},
+      {"a BMP", "plain.bmp", "blue.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(folder / "skin.all", std::ios::binary)
+        << "[ImageUBgn]\r\nImage=" << c.player << "\r\n[ImageBgn]\r\nImage=" << c.main << "\r\n";
+    SkinReadAhead ahead(folder, SkinReadAhead::Toolkit::kStarting);
+    ahead.ToolkitStarted();
+    ahead.DecodeTheRest();
+    for (const char* file : {c.player, c.main}) {
+      SCOPED_TRACE(file);
+      std::shared_future<QImage> picture = ahead.Take(folder / file);
+      ASSERT_TRUE(picture.valid());
+      EXPECT_FALSE(picture.get().isNull());
+      EXPECT_EQ(picture.get(), ReadSkinBackground(folder / file));
+    }
+    EXPECT_TRUE(ahead.TakeCheckedSkin(folder).has_value());
+  }
+  // One the toolkit never started for ends without reading what waits for it.
+  SkinReadAhead never(folder, SkinReadAhead::Toolkit::kStarting);
 }
 
 TEST_F(SkinReadAheadTest, ASkinThatCannotBeReadOrGivesNoBackgroundDecodesNothing) {
@@ -114,6 +154,40 @@ TEST_F(SkinReadAheadTest, TheCheckIsHandedOverOnceAsTheSkinChangerWouldMakeIt) {
     }
     EXPECT_EQ(checked->checks.pngChecks.size(), direct.checks.pngChecks.size());
     EXPECT_FALSE(ahead.TakeCheckedSkin(c.folder).has_value()) << "handed over twice";
+  }
+}
+
+// The skin the store names for the last player, among those listed; none for a player the
+// store knows nothing of or a skin that is gone.
+TEST(LastPlayersSkin, IsTheListedSkinTheLastPlayerLeft) {
+  const std::vector<SkinEntry> skins = {{QStringLiteral("English"), "/skins/English"},
+                                        {QStringLiteral("Morska"), "/skins/Morska"}};
+  struct Case {
+    const char* what;
+    std::optional<int32_t> lastUser;
+    int slot;          // the player whose skin is stored
+    const char* skin;  // null: none stored
+    const char* found;
+  };
+  for (const Case& c :
+       {Case{"the last player", 3, 3, "Morska", "/skins/Morska"},
+        Case{"no last player: the first", std::nullopt, 1, "English", "/skins/English"},
+        Case{"a last player out of range: the first", 9, 1, "Morska", "/skins/Morska"},
+        Case{"another player's skin", 2, 3, "Morska", nullptr},
+        Case{"a skin no longer listed", 1, 1, "Gone", nullptr},
+        Case{"no skin stored", 1, 1, nullptr, nullptr}}) {
+    SCOPED_TRACE(c.what);
+    UserStore store;
+    std::optional<StoreKey> program = store.OpenKey(kProgramKey, true);
+    if (c.lastUser) program->WriteInteger("LastUser", *c.lastUser);
+    if (c.skin) store.OpenKey(PlayerKey(c.slot), true)->WriteString("UserSkinName", c.skin);
+    const SkinEntry* entry = LastPlayersSkin(store, skins);
+    if (!c.found) {
+      EXPECT_EQ(entry, nullptr);
+      continue;
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->folder, std::filesystem::path(c.found));
   }
 }
 
