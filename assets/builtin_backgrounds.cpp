@@ -9,6 +9,8 @@ extern "C" {
 extern const unsigned char orbelia_look_ImageBgn[], orbelia_look_ImageBgn_end[];
 extern const unsigned char orbelia_look_ImageUBgn[], orbelia_look_ImageUBgn_end[];
 extern const unsigned char orbelia_look_ImageSBgn[], orbelia_look_ImageSBgn_end[];
+extern const unsigned char orbelia_look_ImageStart[], orbelia_look_ImageStart_end[];
+extern const unsigned char orbelia_look_ImagePhoto[], orbelia_look_ImagePhoto_end[];
 }
 
 namespace orbelia::look {
@@ -36,6 +38,22 @@ QImage BuiltinBackground(QStringView name) {
                   QImage::Format_ARGB32_Premultiplied);
   }
   return readPicture(name);
+}
+
+QImage CompiledInPicture(QStringView name) {
+  static const Pixels kPixels[] = {
+      {kBallStrip, orbelia_look_ImageStart, orbelia_look_ImageStart_end},
+      {kDefaultPhoto, orbelia_look_ImagePhoto, orbelia_look_ImagePhoto_end},
+  };
+  for (const ReadyPicture& ready : kReadyPictures) {
+    if (ready.name != name) continue;
+    for (const Pixels& p : kPixels) {
+      if (p.name != name || p.end - p.begin != std::ptrdiff_t(ready.width) * ready.height * 4)
+        continue;
+      return QImage(p.begin, ready.width, ready.height, ready.width * 4, QImage::Format_ARGB32);
+    }
+  }
+  return {};
 }
 
 }  // namespace orbelia::look

@@ -20,4 +20,18 @@ inline constexpr int kBackgroundHeight = 768;
 // the PNG resource's picture for any other name.
 QImage BuiltinBackground(QStringView name);
 
+// The pictures the start reads before the first window shows, also compiled in as the pixels
+// their PNG reads as (ARGB32): readPicture gives them without decoding.
+struct ReadyPicture {
+  QStringView name;
+  int width;
+  int height;
+};
+inline constexpr std::array<ReadyPicture, 2> kReadyPictures{{
+    {kBallStrip, 405, 45},
+    {kDefaultPhoto, 81, 81},
+}};
+// The compiled-in picture of that name (read-only: a change copies it); null for any other.
+QImage CompiledInPicture(QStringView name);
+
 }  // namespace orbelia::look

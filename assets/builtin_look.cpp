@@ -1,5 +1,7 @@
 #include "assets/builtin_look.h"
 
+#include "assets/builtin_backgrounds.h"
+
 #include <QImageReader>
 #include <QtGlobal>
 
@@ -19,6 +21,7 @@ void initBuiltinLook() {
 }
 
 QImage readPicture(QStringView name) {
+  if (QImage ready = CompiledInPicture(name); !ready.isNull()) return ready;
   return readPictureAs(picturePath(name), "png");
 }
 

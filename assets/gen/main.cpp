@@ -155,6 +155,20 @@ int main(int argc, char** argv) {
                               qsizetype(picture.sizeInBytes()))))
       return 1;
   }
+  // The pictures the start reads first, as they read from their PNG files.
+  for (const orbelia::look::ReadyPicture& ready : orbelia::look::kReadyPictures) {
+    const QImage picture =
+        QImage(out.filePath(ready.name.toString() + QStringLiteral(".png")), "PNG")
+            .convertToFormat(QImage::Format_ARGB32);
+    if (picture.size() != QSize(ready.width, ready.height) ||
+        !writeFile(out.filePath(ready.name.toString() + QStringLiteral(".argb")),
+                   QByteArray(reinterpret_cast<const char*>(picture.constBits()),
+                              qsizetype(picture.sizeInBytes())))) {
+      std::fprintf(stderr, "orbelia-lookgen: %s is not %d x %d\n",
+                   qPrintable(ready.name.toString()), ready.width, ready.height);
+      return 1;
+    }
+  }
   // Written last: the build treats it as the sign that the whole set is there.
   if (!writeFile(out.filePath(QStringLiteral("look.qrc")), resourceList(items))) return 1;
 

@@ -196,6 +196,16 @@ TEST(BuiltinLookBackgrounds, PaintReadyPixelsAreThePictures) {
   const QImage about = look::BuiltinBackground(look::kAboutBackground);
   EXPECT_EQ(about, QImage(look::picturePath(look::kAboutBackground), "PNG"));
   EXPECT_FALSE(about.isNull());
+  // The pictures the start reads first come as their PNG reads, without decoding it.
+  for (const look::ReadyPicture& ready : look::kReadyPictures) {
+    SCOPED_TRACE(ready.name.toString().toStdString());
+    const QImage picture = look::readPicture(ready.name);
+    const QImage png = look::readPictureAs(look::picturePath(ready.name), "png");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(picture.format(), png.format());
+    EXPECT_EQ(picture, png);
+    EXPECT_EQ(picture.constBits(), look::readPicture(ready.name).constBits()) << "decoded";
+  }
 }
 
 TEST(BuiltinLookBackgrounds, UnderTheBoardIsCalm) {
