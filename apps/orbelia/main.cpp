@@ -13,6 +13,7 @@
 #include "apps/desktop_platform.h"
 #include "apps/orbelia/command_line.h"
 #include "apps/orbelia/early_font_config.h"
+#include "apps/orbelia/early_session_bus.h"
 #include "players/store_opening.h"
 #include "screen/app_setup.h"
 #include "screen/control_dump.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         *skinAhead = orbelia::Program::ReadLastSkinEarly(opened, programFolder);
       }));
   QApplication app(argc, argv);
+  const orbelia::EarlySessionBus bus;
   fonts.reset();
   orbelia::ForgetPreferredPlatform(xwayland);
   orbelia::MarkStartPhase("application");
