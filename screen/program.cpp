@@ -161,7 +161,7 @@ Program::Program(Options options) {
   // The settings window's lists, as far as the rules see them.
   ballSets_ = std::make_unique<BallSetList>(look::readPicture(look::kBallStrip));
   CreateOnlineScores(options.scoreService);
-  MarkStartPhase("main window");
+  MarkStartPhase("first balls, ball sets, online scores");
 
   // The player window, visible from its creation, which reads the settings and the names and
   // loads the last player's game in their skin.
