@@ -40,6 +40,11 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 export XDG_RUNTIME_DIR=$runtime
+# Under the leak checker: Qt's Wayland platform runs Mesa's EGL, whose software driver allocates
+# for the process's life and is unloaded before the process ends. Only a full unwind reaches the
+# Mesa library still loaded then, which the suppressions name; the quick one stops in the
+# unloaded driver and leaves the leak nameless.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
 socket=wayland-orbelia
 weston --backend=headless-backend.so --xwayland --socket="$socket" --width=1280 --height=1024 \
   --idle-time=0 --log="$log" </dev/null >/dev/null 2>&1 &

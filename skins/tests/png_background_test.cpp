@@ -140,7 +140,9 @@ TEST_F(PngBackgroundTest, EveryOtherFileIsLeftToTheToolkit) {
 }  // namespace orbelia
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  // Listing the tests needs no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  QGuiApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
