@@ -178,7 +178,10 @@ Program::Program(Options options) {
   // It is drawn before the windows behind it are built; the main window's background decodes
   // meanwhile.
   if (formUser_->isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (skinAhead_) skinAhead_->DecodeTheRest();
+  if (skinAhead_) {
+    skinAhead_->PlayerWindowDrawn();
+    skinAhead_->DecodeTheRest();
+  }
   MarkStartPhase("player window drawn");
 
   BuildWindowsBehind(options);

@@ -127,16 +127,39 @@ void SkinReadAhead::Read(const std::filesystem::path& folder) {
 }
 
 SkinReadAhead::~SkinReadAhead() {
-  // Pictures still to be decoded are not: the worker stops at its next step.
+  // Pictures still to be decoded are not: the workers stop at their next step.
   stop_ = true;
   toolkit_->Open();
   rest_->Open();
   worker_.join();
+  if (checker_.joinable()) checker_.join();
 }
 
 void SkinReadAhead::ToolkitStarted() {
   if (checking_.valid()) return;
-  checking_ = std::async(std::launch::async, [folder = folder_] { return CheckSkin(folder); });
+  std::promise<CheckedSkin> checked;
+  checking_ = checked.get_future();
+  checker_ = std::thread([this, checked = std::move(checked)]() mutable {
+    CheckedSkin check = CheckSkin(folder_);
+    std::vector<std::filesystem::path> pictures;
+    if (!check.failure) {
+      // Where the pass will find them; the check has already found each name's file.
+      SkinMessages messages;
+      QRect frame;
+      const SkinPass pass(*check.file, folder_, messages, frame, check.checks);
+      for (const char* glyph : {"GlyphUp", "GlyphDown"})
+        for (std::filesystem::path& file : pass.ButtonPictures(skin::PlayerWindowTable(), glyph))
+          if (std::find(pictures.begin(), pictures.end(), file) == pictures.end())
+            pictures.push_back(std::move(file));
+    }
+    checked.set_value(std::move(check));
+    // Decoded as the buttons read them (skins/shared_pictures.h): each button then finds its
+    // picture decoded. What the window does not show goes with the next skin's tidying.
+    for (const std::filesystem::path& file : pictures) {
+      if (stop_ || drawn_) break;
+      ReadSkinPicture(file, SkinPictureFormat::Png);
+    }
+  });
   toolkit_->Open();
 }
 

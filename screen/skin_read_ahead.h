@@ -52,6 +52,11 @@ class SkinReadAhead {
   // Lets the pictures after the first one decode.
   void DecodeTheRest();
 
+  // The player window has been drawn: the button pictures it showed are taken, and the thread
+  // that checked the skin decodes no more of them ahead. Until then it decodes, once the check
+  // is handed over, the pictures the player window's buttons show first (up, then down).
+  void PlayerWindowDrawn() { drawn_ = true; }
+
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
@@ -60,6 +65,8 @@ class SkinReadAhead {
 
   std::filesystem::path folder_;
   std::future<CheckedSkin> checking_;
+  std::thread checker_;
+  std::atomic<bool> drawn_ = false;
   std::shared_ptr<Gate> toolkit_;
   std::shared_ptr<Gate> rest_;
   std::atomic<bool> stop_ = false;

@@ -206,6 +206,22 @@ void SkinPass::CheckPictures(std::initializer_list<const skin::WindowTable*> tab
   });
 }
 
+std::vector<std::filesystem::path> SkinPass::ButtonPictures(const skin::WindowTable& table,
+                                                            std::string_view glyph) const {
+  std::vector<std::filesystem::path> files;
+  for (const skin::SkinSection& section : file_.sections) {
+    const Target target = TargetOf(table, section);
+    if (target.kind != Target::kControl || target.spec->kind != ControlKind::Button) continue;
+    for (const auto& [key, value] : section.entries) {
+      const skin::SkinKey* entry =
+          skin::ReadSkinKey(target.spec->kind, target.spec->name, key, editor_);
+      if (entry && entry->type == skin::SkinKeyType::ButtonPicture && entry->name == glyph)
+        files.push_back(File(value));
+    }
+  }
+  return files;
+}
+
 std::filesystem::path SkinPass::BackgroundFile(const skin::WindowTable& table) const {
   std::filesystem::path background;
   for (const skin::SkinSection& section : file_.sections) {

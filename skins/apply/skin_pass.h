@@ -13,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "skins/apply/skin_pictures.h"
 #include "skins/keys/skin_keys.h"
@@ -86,6 +87,11 @@ class SkinPass {
   // The file a pass over that window takes its background from, judged by the pictures'
   // headers as the pass judges them; empty when the skin gives it none.
   std::filesystem::path BackgroundFile(const skin::WindowTable& table) const;
+
+  // The files the buttons of that window take their `glyph` picture from ("GlyphUp", …), in
+  // the file's order, as the pass would find them.
+  std::vector<std::filesystem::path> ButtonPictures(const skin::WindowTable& table,
+                                                    std::string_view glyph) const;
 
   // What this pass learnt so far, for a pass over the same skin to start from.
   SkinFileChecks TakeChecks() { return std::move(checks_); }
