@@ -179,7 +179,7 @@ void SkinChanger::RefreshWindows() {
   settings_->Refresh();
 }
 
-void SkinChanger::ApplyToPlayerWindow(Waiting waiting) {
+void SkinChanger::ApplyToPlayerWindowAlone(Waiting waiting) {
   RestorePlayerWindowLook();
   std::array<fs::path, kWindows> backgrounds;
   if (!waiting.builtIn) {
@@ -189,17 +189,11 @@ void SkinChanger::ApplyToPlayerWindow(Waiting waiting) {
     SkinPass pass(*waiting.checked.file, waiting.folder, messages, frame,
                   std::move(waiting.checked.checks));
     try {
-      pass.Apply(
-          {.table = &skin::PlayerWindowTable(),
-           .control = [this](const QString& name) { return players_.Control(name); },
-           .setBackground = {},
-           .setPicture = {},
-           .setBackgroundFile = [&backgrounds](const fs::path& f) { backgrounds[kPlayers] = f; }});
+      ApplyToPlayerWindow(pass, backgrounds);
     } catch (...) {
       waiting.playerFailure = std::current_exception();
     }
     waiting.checked.checks = pass.TakeChecks();
-    waiting.playerBackground = backgrounds[kPlayers];
   }
   ShowBackgrounds(backgrounds, {false, false, true});
   KeepPlayerCaptions();
@@ -215,7 +209,7 @@ void SkinChanger::ApplyBuiltIn(const fs::path& folder) {
     Waiting waiting;
     waiting.builtIn = true;
     waiting.folder = folder;
-    ApplyToPlayerWindow(std::move(waiting));
+    ApplyToPlayerWindowAlone(std::move(waiting));
     return;
   }
   main_->SetHelpLanguage(false);
@@ -249,6 +243,15 @@ void SkinChanger::ApplyToMainWindows(SkinPass& pass, std::array<fs::path, kWindo
        .setBackgroundFile = [&backgrounds](const fs::path& f) { backgrounds[kSettings] = f; }});
 }
 
+void SkinChanger::ApplyToPlayerWindow(SkinPass& pass, std::array<fs::path, kWindows>& backgrounds) {
+  pass.Apply(
+      {.table = &skin::PlayerWindowTable(),
+       .control = [this](const QString& name) { return players_.Control(name); },
+       .setBackground = {},
+       .setPicture = {},
+       .setBackgroundFile = [&backgrounds](const fs::path& f) { backgrounds[kPlayers] = f; }});
+}
+
 void SkinChanger::Apply(const fs::path& folder) {
   std::error_code error;
   if (!fs::is_regular_file(folder / kSkinFile, error)) {
@@ -279,7 +282,7 @@ void SkinChanger::Apply(const fs::path& folder) {
     waiting.folder = folder;
     waiting.checked = std::move(checked);
     waiting.english = english;
-    ApplyToPlayerWindow(std::move(waiting));
+    ApplyToPlayerWindowAlone(std::move(waiting));
     return;
   }
   main_->SetHelpLanguage(english);
@@ -292,12 +295,7 @@ void SkinChanger::Apply(const fs::path& folder) {
   std::array<fs::path, kWindows> backgrounds;
   try {
     ApplyToMainWindows(pass, backgrounds);
-    pass.Apply(
-        {.table = &skin::PlayerWindowTable(),
-         .control = [this](const QString& name) { return players_.Control(name); },
-         .setBackground = {},
-         .setPicture = {},
-         .setBackgroundFile = [&backgrounds](const fs::path& f) { backgrounds[kPlayers] = f; }});
+    ApplyToPlayerWindow(pass, backgrounds);
   } catch (...) {
     // What was applied stays; the controls the game drives show the game again.
     ShowBackgrounds(backgrounds);

@@ -76,8 +76,7 @@ class SkinChanger {
     std::filesystem::path folder;
     CheckedSkin checked;
     std::optional<bool> english;
-    std::filesystem::path playerBackground;  // the file the player window's pass gave it
-    std::exception_ptr playerFailure;        // where the player window's pass stopped
+    std::exception_ptr playerFailure;  // where the player window's pass stopped
   };
 
   void ReleaseFont();
@@ -96,9 +95,12 @@ class SkinChanger {
   void KeepPlayerCaptions();
   void RefreshWindows();
   // Apply and ApplyBuiltIn while the player window is alone.
-  void ApplyToPlayerWindow(Waiting waiting);
-  // What Apply does to the main and settings windows: their passes, then the board.
+  void ApplyToPlayerWindowAlone(Waiting waiting);
+  // The passes over the main and settings windows, and over the player window, noting the
+  // backgrounds they give.
   void ApplyToMainWindows(SkinPass& pass, std::array<std::filesystem::path, kWindows>& backgrounds);
+  void ApplyToPlayerWindow(SkinPass& pass,
+                           std::array<std::filesystem::path, kWindows>& backgrounds);
 
   TForm1* main_ = nullptr;
   TFrmSet* settings_ = nullptr;
