@@ -80,15 +80,25 @@ TEST(ControlBuilder, OpaqueButtonBlendsIntoTheLooksPanelColour) {
   EXPECT_NE(clear->palette().color(QPalette::Window).rgba(), 0xff123456u);
 }
 
-TEST(ControlBuilder, AListOpensInTheFontItWasLastGiven) {
+// A list built on a window of its own.
+class ControlBuilderList : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    window.resize(200, 100);
+    box = qobject_cast<QComboBox*>(BuildControl(
+        window, {.name = "Probe", .kind = skin::ControlKind::List, .place = {1, 2, 120, 20}},
+        look));
+    ASSERT_NE(box, nullptr);
+  }
+
   QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const SizedLook look(folder.path());
+  const SizedLook look{folder.path()};
   QWidget window;
-  window.resize(200, 100);
-  auto* box = qobject_cast<QComboBox*>(BuildControl(
-      window, {.name = "Probe", .kind = skin::ControlKind::List, .place = {1, 2, 120, 20}}, look));
-  ASSERT_NE(box, nullptr);
+  QComboBox* box = nullptr;
+};
+
+TEST_F(ControlBuilderList, OpensInTheFontItWasLastGiven) {
   box->addItems({QStringLiteral("One"), QStringLiteral("Two")});
   window.show();
   // The look's font, then a skin's, then another skin's after the list was open once.
@@ -102,15 +112,7 @@ TEST(ControlBuilder, AListOpensInTheFontItWasLastGiven) {
   }
 }
 
-TEST(ControlBuilder, AListTakesItsIconSizeWhenItFirstOpens) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const SizedLook look(folder.path());
-  QWidget window;
-  window.resize(200, 100);
-  auto* box = qobject_cast<QComboBox*>(BuildControl(
-      window, {.name = "Probe", .kind = skin::ControlKind::List, .place = {1, 2, 120, 20}}, look));
-  ASSERT_NE(box, nullptr);
+TEST_F(ControlBuilderList, TakesItsIconSizeWhenItFirstOpens) {
   QImage flag(18, 12, QImage::Format_RGB32);
   flag.fill(Qt::red);
   box->addItem(QIcon(QPixmap::fromImage(flag)), QStringLiteral("One"));
