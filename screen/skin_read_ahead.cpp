@@ -3,7 +3,6 @@
 #include <QRect>
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -22,41 +21,9 @@ namespace orbelia {
 
 namespace {
 
-bool EndsWithPng(std::string_view name) {
-  if (name.size() < 4) return false;
-  std::string suffix(name.substr(name.size() - 4));
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return suffix == ".png";
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// Whether every picture the skin names for the player and main windows' backgrounds is a PNG:
-// their headers are then read without the toolkit's image readers.
-bool BackgroundsArePng(const skin::SkinFile& file) {
-  for (const skin::SkinSection& section : file.sections) {
-    const bool background = SameName(section.name, skin::PlayerWindowTable().background) ||
-                            SameName(section.name, skin::MainWindowTable().background);
-    if (!background) continue;
-    for (const auto& [key, value] : section.entries)
-      if (key == "Image" && !EndsWithPng(value)) return false;
-  }
-  return true;
-}
-
 // The backgrounds the skin gives the player and the main window, in that order.
-std::vector<std::filesystem::path> BackgroundFiles(const skin::SkinFile& file,
-                                                   const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> BackgroundFiles(const SkinPass& pass) {
   std::vector<std::filesystem::path> files;
-  SkinMessages messages;
-  QRect frame;
-  const SkinPass pass(file, folder, messages, frame);
   for (const skin::WindowTable* table : {&skin::PlayerWindowTable(), &skin::MainWindowTable()}) {
     std::filesystem::path background = pass.BackgroundFile(*table);
     if (!background.empty() && std::find(files.begin(), files.end(), background) == files.end())
@@ -82,6 +49,7 @@ SkinReadAhead::SkinReadAhead(std::filesystem::path folder, Toolkit toolkit)
     : folder_(folder),
       toolkit_(std::make_shared<Gate>()),
       rest_(std::make_shared<Gate>()),
+      fileRead_(fileReading_.get_future().share()),
       reading_(found_.get_future()) {
   worker_ = std::thread([this, folder = std::move(folder)] { Read(folder); });
   if (toolkit == Toolkit::kStarted) ToolkitStarted();
@@ -90,15 +58,29 @@ SkinReadAhead::SkinReadAhead(std::filesystem::path folder, Toolkit toolkit)
 void SkinReadAhead::Read(const std::filesystem::path& folder) {
   std::vector<std::pair<std::filesystem::path, std::promise<QImage>>> pictures;
   Decodes decodes;
+  // Read once, for the check too.
+  std::shared_ptr<const skin::SkinFile> skinFile;
   try {
-    const skin::SkinFile file = skin::ReadSkinFile(folder / "skin.all");
-    // A picture of another kind has its header read by the toolkit's readers.
-    if (!BackgroundsArePng(file)) toolkit_->Wait();
-    if (!stop_)
-      for (std::filesystem::path& background : BackgroundFiles(file, folder))
-        pictures.emplace_back(std::move(background), std::promise<QImage>());
-  } catch (const std::exception&) {
+    skinFile = std::make_shared<const skin::SkinFile>(skin::ReadSkinFile(folder / "skin.all"));
+  } catch (...) {
     // A skin that cannot be read is reported when it is applied; nothing is decoded ahead.
+    fileReading_.set_exception(std::current_exception());
+  }
+  if (skinFile) {
+    fileReading_.set_value(skinFile);
+    try {
+      SkinMessages messages;
+      QRect frame;
+      const SkinPass pass(*skinFile, folder, messages, frame);
+      // A picture of another kind has its header read by the toolkit's readers.
+      if (!pass.BackgroundsNamedPng({&skin::PlayerWindowTable(), &skin::MainWindowTable()}))
+        toolkit_->Wait();
+      if (!stop_)
+        for (std::filesystem::path& background : BackgroundFiles(pass))
+          pictures.emplace_back(std::move(background), std::promise<QImage>());
+    } catch (const std::exception&) {
+      // Its pictures are judged when it is applied; nothing is decoded ahead.
+    }
   }
   for (auto& [file, promise] : pictures) {
     std::shared_future<QImage> decoded = promise.get_future().share();
@@ -140,7 +122,12 @@ void SkinReadAhead::ToolkitStarted() {
   std::promise<CheckedSkin> checked;
   checking_ = checked.get_future();
   checker_ = std::thread([this, checked = std::move(checked)]() mutable {
-    CheckedSkin check = CheckSkin(folder_);
+    CheckedSkin check;
+    try {
+      check = CheckSkin(folder_, fileRead_.get());
+    } catch (...) {
+      check.failure = std::current_exception();  // what reading it threw
+    }
     std::vector<std::filesystem::path> pictures;
     if (!check.failure) {
       // Where the pass will find them; the check has already found each name's file.

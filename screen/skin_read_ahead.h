@@ -70,6 +70,9 @@ class SkinReadAhead {
   std::shared_ptr<Gate> toolkit_;
   std::shared_ptr<Gate> rest_;
   std::atomic<bool> stop_ = false;
+  // The skin's file as the worker read it, or what reading it threw.
+  std::promise<std::shared_ptr<const skin::SkinFile>> fileReading_;
+  std::shared_future<std::shared_ptr<const skin::SkinFile>> fileRead_;
   std::promise<Decodes> found_;
   std::future<Decodes> reading_;
   std::optional<Decodes> decodes_;

@@ -23,5 +23,8 @@ struct CheckedSkin {
 // Reads the skin.all in `folder` and checks the pictures that passes over the main, settings and
 // player windows would decode (SkinPass::CheckPictures). Any thread may call it.
 CheckedSkin CheckSkin(const std::filesystem::path& folder);
+// The same for the skin.all of `folder` already read.
+CheckedSkin CheckSkin(const std::filesystem::path& folder,
+                      std::shared_ptr<const skin::SkinFile> file);
 
 }  // namespace orbelia

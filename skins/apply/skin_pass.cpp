@@ -222,6 +222,16 @@ std::vector<std::filesystem::path> SkinPass::ButtonPictures(const skin::WindowTa
   return files;
 }
 
+bool SkinPass::BackgroundsNamedPng(std::initializer_list<const skin::WindowTable*> tables) const {
+  for (const skin::SkinSection& section : file_.sections)
+    for (const skin::WindowTable* table : tables) {
+      if (!TargetOf(*table, section).background) continue;
+      for (const auto& [key, value] : section.entries)
+        if (key == "Image" && !HasPngName(value)) return false;
+    }
+  return true;
+}
+
 std::filesystem::path SkinPass::BackgroundFile(const skin::WindowTable& table) const {
   std::filesystem::path background;
   for (const skin::SkinSection& section : file_.sections) {

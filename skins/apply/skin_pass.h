@@ -88,6 +88,10 @@ class SkinPass {
   // headers as the pass judges them; empty when the skin gives it none.
   std::filesystem::path BackgroundFile(const skin::WindowTable& table) const;
 
+  // Whether every picture the skin names for those windows' backgrounds has a PNG's name: their
+  // headers are then read without the toolkit's image readers.
+  bool BackgroundsNamedPng(std::initializer_list<const skin::WindowTable*> tables) const;
+
   // The files the buttons of that window take their `glyph` picture from ("GlyphUp", …), in
   // the file's order, as the pass would find them.
   std::vector<std::filesystem::path> ButtonPictures(const skin::WindowTable& table,

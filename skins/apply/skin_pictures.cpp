@@ -98,6 +98,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, off_
 
 }  // namespace
 
+bool HasPngName(const std::filesystem::path& file) {
+  return FormatOf(file, SkinPictureFormat::ByExtension) == "png";
+}
+
 SkinPngCheck CheckSkinPng(const std::filesystem::path& file) {
   SkinPngCheck check;
   const std::optional<std::string> bytes = ReadWholeFile(file, kLargestSharedPictureFile);

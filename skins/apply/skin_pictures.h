@@ -23,6 +23,9 @@ inline constexpr int64_t kSkinPixelBudget = 7'500'000;
 // one format a key demands (button pictures are PNG, slider pictures BMP).
 enum class SkinPictureFormat { ByExtension, Png, Bmp };
 
+// Whether the file is read as a PNG by its name's extension.
+bool HasPngName(const std::filesystem::path& file);
+
 // The size the file's header declares, without decoding it; invalid when it cannot be read.
 QSize DeclaredSkinPictureSize(const std::filesystem::path& file,
                               SkinPictureFormat format = SkinPictureFormat::ByExtension);
